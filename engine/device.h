@@ -1,0 +1,60 @@
+#pragma once
+// What the engine needs of the machine it runs on. The SDL window and the headless test
+// device implement it; the game never sees which one it has.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/local_date_time.h"
+#include "engine/math.h"
+
+namespace ub {
+
+class Engine;
+struct AudioClip;
+
+enum class InputKind {
+  PointerDown,  // a finger touched or the mouse button went down
+  PointerMove,
+  PointerUp,
+  Back,    // the device back key (Escape on a desktop)
+  Pause,   // the app lost focus or went to the background
+  Resume,
+  Resize,  // the screen size changed; read ScreenSize()
+  Quit,
+};
+
+// Screen positions are in pixels with the origin at the bottom left and y up.
+struct InputEvent {
+  InputKind kind;
+  int pointerId = 0;
+  Vec2 position{};
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  // Monotonic seconds since the device started.
+  virtual double RealSeconds() const = 0;
+  // Local wall-clock date and time, for the day counts of the game.
+  virtual LocalDateTime LocalNow() const = 0;
+  virtual void PollInput(std::vector<InputEvent>& out) = 0;
+  virtual Int2 ScreenSize() const = 0;
+
+  // Returns a voice id; a looping voice plays until stopped.
+  virtual uint64_t PlayClip(const AudioClip& clip, float volume, bool loop) = 0;
+  virtual void StopVoice(uint64_t voice) = 0;
+
+  virtual std::string DeviceId() const = 0;
+  virtual std::string PackageId() const { return "com.unbroken.game"; }
+  virtual bool InternetReachable() const = 0;
+  // Opens an address in the browser or the store; false when refused.
+  virtual bool OpenUrl(const std::string& url) = 0;
+  virtual void RequestQuit() = 0;
+
+  // Draws the frame that has just been computed.
+  virtual void Render(Engine& engine) = 0;
+};
+
+}  // namespace ub

@@ -1,0 +1,141 @@
+#pragma once
+// The world: objects in scenes, the frame loop, routines, tweens and the services every
+// component reaches through engine(). There are no globals; a test makes its own Engine.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/device.h"
+#include "engine/key_value_store.h"
+#include "engine/listeners.h"
+#include "engine/main_queue.h"
+#include "engine/random.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+
+namespace ub {
+
+class TweenManager;
+class EventSystem;
+
+enum class LoadSceneMode { Single, Additive };
+using SceneBuilder = std::function<void(Scene&)>;
+
+class Engine {
+ public:
+  Engine(Device& device, KeyValueStore& store, uint64_t seed);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Device& device() const { return device_; }
+  KeyValueStore& store() const { return store_; }
+  Random& random() { return random_; }
+  const Time& time() const { return time_; }
+  void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+  RoutineScheduler& routines() { return routines_; }
+  TweenManager& tweens() { return *tweens_; }
+  EventSystem& eventSystem() { return *eventSystem_; }
+  MainQueue& mainQueue() { return mainQueue_; }
+
+  // --- Objects ---
+  // A new root object in the scene being built, else in the active scene.
+  GameObject& CreateObject(std::string name, Scene* scene = nullptr);
+  GameObject& CreateUIObject(std::string name, Scene* scene = nullptr);
+  // Deferred to the end of the frame; the object gets no more hooks from now on.
+  void Destroy(GameObject& object);
+  void Destroy(Component& component);
+  // Moves a root object to the scene that is never unloaded.
+  void DontDestroyOnLoad(GameObject& object);
+  // While a batch is open, new components wait with their first hooks until it closes,
+  // so a builder can wire their fields first (as a scene file would be read whole).
+  void BeginBuild() { ++building_; }
+  void EndBuild();
+
+  // --- Scenes ---
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
+  // Builds the scene now. Single unloads every other scene first (not the persistent one).
+  Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+  // The same, at the start of the next frame; `done` is told the scene when it is built.
+  void LoadSceneAsync(const std::string& name, LoadSceneMode mode, std::function<void(Scene*)> done);
+  // Its objects are destroyed at the end of the frame.
+  void UnloadScene(Scene& scene);
+  Scene* FindScene(const std::string& name) const;
+  Scene* activeScene() const { return active_; }
+  void SetActiveScene(Scene& scene) { active_ = &scene; }
+  Scene& persistentScene() { return *persistent_; }
+  const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+  GameObject* FindRoot(const std::string& name) const;
+
+  // --- App events ---
+  Listeners<bool> OnApplicationPause;  // true when going to the background
+  Listeners<> OnApplicationQuit;
+  bool backKeyDown() const { return backKeyDown_; }  // this frame
+  Int2 screenSize() const { return screenSize_; }
+  // Saves the store and tells OnApplicationPause; the device calls it as soon as the app
+  // leaves the foreground, since a phone may give no time after.
+  void EnterBackground();
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+
+  // --- Frame loop ---
+  // Input, queued work, per-frame hooks, routines, tweens, destroy queue, render.
+  void RunFrame();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component& component);
+  void WakeUp(Component& component);  // Awake, then OnEnable when active
+  void ProcessInput();
+  void StartAndUpdate();
+  void FlushDestroyed();
+  void EndHooks(Component& component);  // OnDisable and OnDestroy, as they are due
+  void EndHooksOfTree(GameObject& object);
+  void MarkDestroying(GameObject& object);
+  void RemoveFromOwner(GameObject& object);
+  Scene& TargetScene(Scene* scene);
+
+  Device& device_;
+  KeyValueStore& store_;
+  Random random_;
+  Time time_;
+  RoutineScheduler routines_{time_};
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<EventSystem> eventSystem_;
+  MainQueue mainQueue_;
+
+  std::map<std::string, SceneBuilder> builders_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* persistent_ = nullptr;
+  Scene* active_ = nullptr;
+  Scene* buildingScene_ = nullptr;
+  std::vector<std::unique_ptr<Scene>> unloading_;  // deleted once their objects are
+  struct PendingLoad {
+    std::string name;
+    LoadSceneMode mode;
+    std::function<void(Scene*)> done;
+  };
+  std::vector<PendingLoad> pendingLoads_;
+
+  std::vector<Ref<Component>> components_;  // in creation order; the update order
+  std::vector<Ref<Component>> waiting_;     // created inside a build batch
+  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  int building_ = 0;
+  double lastRealSeconds_ = 0;
+  double startRealSeconds_ = 0;
+  bool backKeyDown_ = false;
+  bool quitRequested_ = false;
+  bool paused_ = false;
+  Int2 screenSize_{};
+  std::vector<InputEvent> input_;
+};
+
+}  // namespace ub

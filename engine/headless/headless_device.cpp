@@ -1,0 +1,27 @@
+#include "engine/headless/headless_device.h"
+
+#include "engine/audio_clip.h"
+
+namespace ub {
+
+void HeadlessDevice::PollInput(std::vector<InputEvent>& out) {
+  out.insert(out.end(), queued_.begin(), queued_.end());
+  queued_.clear();
+}
+
+uint64_t HeadlessDevice::PlayClip(const AudioClip& clip, float volume, bool loop) {
+  uint64_t voice = nextVoice_++;
+  played_.push_back({clip.name, volume, loop, voice, now_});
+  return voice;
+}
+
+bool HeadlessDevice::OpenUrl(const std::string& url) {
+  opened_.push_back(url);
+  return true;
+}
+
+void HeadlessDevice::Render(Engine& engine) {
+  if (renderer_) renderer_->Draw(engine);
+}
+
+}  // namespace ub

@@ -1,0 +1,82 @@
+#pragma once
+// The device for tests and headless runs: a clock moved by hand, injected pointers,
+// recorded sounds and addresses, switches for the network, and optional drawing.
+#include <string>
+#include <vector>
+
+#include "engine/device.h"
+#include "engine/frame_renderer.h"
+
+namespace ub {
+
+struct PlayedSound {
+  std::string clip;
+  float volume;
+  bool loop;
+  uint64_t voice;
+  double atSeconds;
+};
+
+class HeadlessDevice : public Device {
+ public:
+  explicit HeadlessDevice(Int2 screenSize = {720, 1280}) : screenSize_(screenSize) {}
+
+  // --- Clock ---
+  void Advance(double seconds) { now_ += seconds; }
+  double RealSeconds() const override { return now_; }
+  void SetLocalNow(const LocalDateTime& now) { localNow_ = now; }
+  LocalDateTime LocalNow() const override { return localNow_; }
+
+  // --- Input, in screen pixels (origin bottom left) ---
+  void Press(int pointerId, Vec2 position) { Push({InputKind::PointerDown, pointerId, position}); }
+  void Move(int pointerId, Vec2 position) { Push({InputKind::PointerMove, pointerId, position}); }
+  void Release(int pointerId, Vec2 position) { Push({InputKind::PointerUp, pointerId, position}); }
+  void PressBack() { Push({InputKind::Back}); }
+  void Pause() { Push({InputKind::Pause}); }
+  void Resume() { Push({InputKind::Resume}); }
+  void SetScreenSize(Int2 size) {
+    screenSize_ = size;
+    Push({InputKind::Resize});
+  }
+  void PollInput(std::vector<InputEvent>& out) override;
+  Int2 ScreenSize() const override { return screenSize_; }
+
+  // --- Sound ---
+  uint64_t PlayClip(const AudioClip& clip, float volume, bool loop) override;
+  void StopVoice(uint64_t voice) override { stopped_.push_back(voice); }
+  const std::vector<PlayedSound>& played() const { return played_; }
+  const std::vector<uint64_t>& stoppedVoices() const { return stopped_; }
+  void ClearPlayed() { played_.clear(); }
+
+  // --- Services of the machine ---
+  void SetDeviceId(std::string id) { deviceId_ = std::move(id); }
+  std::string DeviceId() const override { return deviceId_; }
+  void SetInternetReachable(bool reachable) { internet_ = reachable; }
+  bool InternetReachable() const override { return internet_; }
+  bool OpenUrl(const std::string& url) override;
+  const std::vector<std::string>& openedUrls() const { return opened_; }
+  void RequestQuit() override { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // --- Drawing: nothing is drawn unless a renderer is set ---
+  void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+  void Render(Engine& engine) override;
+
+ private:
+  void Push(InputEvent e) { queued_.push_back(e); }
+
+  double now_ = 0;
+  LocalDateTime localNow_{2026, 1, 1, 12, 0, 0};
+  Int2 screenSize_;
+  std::vector<InputEvent> queued_;
+  std::vector<PlayedSound> played_;
+  std::vector<uint64_t> stopped_;
+  uint64_t nextVoice_ = 1;
+  std::string deviceId_ = "headless-device";
+  bool internet_ = true;
+  std::vector<std::string> opened_;
+  bool quitRequested_ = false;
+  FrameRenderer* renderer_ = nullptr;
+};
+
+}  // namespace ub

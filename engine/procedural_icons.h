@@ -1,0 +1,22 @@
+#pragma once
+// Icons for buttons, rewards and hints, drawn on a square canvas: white with full alpha,
+// details cut out or dimmed so a single tint colours the whole icon.
+#include "engine/bitmap.h"
+
+namespace ub::ProceduralIcons {
+
+// A pointing hand, index finger up; its fingertip is at about (0.38, 0.06) of the canvas.
+Bitmap Hand(int sizePx);
+Bitmap Lock(int sizePx);
+Bitmap Coin(int sizePx);
+Bitmap Star(int sizePx);
+Bitmap Chest(int sizePx);
+Bitmap Cup(int sizePx);
+Bitmap Gear(int sizePx);
+Bitmap Undo(int sizePx);
+Bitmap Restart(int sizePx);
+Bitmap Bulb(int sizePx);
+Bitmap Play(int sizePx);
+Bitmap Video(int sizePx);
+
+}  // namespace ub::ProceduralIcons

@@ -1,0 +1,44 @@
+#pragma once
+// The game's pictures, drawn by code at start-up at the pixel size they will be shown:
+// white shapes on transparent with smooth edges, tinted by the game when drawn.
+#include <vector>
+
+#include "engine/bitmap.h"
+
+namespace ub {
+
+// A picture with the borders to keep unstretched when drawn 9-sliced.
+struct SpritePicture {
+  Bitmap bitmap;
+  int border[4] = {0, 0, 0, 0};  // left, bottom, right, top in pixels; 0 = that side not sliced
+};
+
+namespace ProceduralSprites {
+
+Bitmap Circle(int diameterPx);
+Bitmap Ring(int diameterPx, float thicknessPx);
+// Radial glow: alpha falls smoothly from full at the centre to zero at the rim.
+Bitmap SoftGlow(int diameterPx);
+// A filled rounded rectangle, sliced so the corners keep their shape at any size.
+SpritePicture RoundedRect(int widthPx, int heightPx, float radiusPx);
+// A horizontal line with round caps, lengthPx x thicknessPx. Its caps are the left and
+// right borders, so stretching it along x keeps them round.
+SpritePicture Capsule(int lengthPx, int thicknessPx);
+// Pointing right (+x), centred in a square canvas.
+Bitmap Chevron(int sizePx);
+Bitmap Triangle(int sizePx);
+
+}  // namespace ProceduralSprites
+
+enum class SpriteId {
+  Circle, Ring, Glow, RoundedRect, Capsule, Chevron, Triangle,
+  Hand, Lock, Coin, Star, Chest, Cup, Gear, Undo, Restart, Bulb, Play, Video
+};
+
+const char* SpriteName(SpriteId id);  // "circle", "ring", "glow", "rounded_rect", ...
+std::vector<SpriteId> AllSpriteIds();
+// Every sprite at one size: a sizePx square, except the capsule, which is sizePx long
+// and sizePx / 2 thick.
+SpritePicture DrawSprite(SpriteId id, int sizePx);
+
+}  // namespace ub

@@ -1,0 +1,233 @@
+#include "engine/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <string_view>
+#include <utility>
+
+#include "engine/log.h"
+
+namespace ub {
+namespace {
+
+// Long enough to ride out another process finishing a write, short enough that a
+// stuck lock costs one frame hitch rather than a freeze; the save is retried later.
+constexpr int kBusyTimeoutMs = 100;
+
+// No declared type on `value`: the column then keeps each value exactly as bound
+// (INTEGER or TEXT), which is how ints and strings are told apart when read back.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  // SQLITE_STATIC: every statement is reset and its bindings cleared before the text dies.
+  return sqlite3_bind_text(statement, index, text.data(), int(text.size()), SQLITE_STATIC);
+}
+
+// Steps a write statement to the end and readies it for the next use.
+bool Run(sqlite3_stmt* statement) {
+  int rc = sqlite3_step(statement);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+void SqliteStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+SqliteStore::SqliteStore(std::filesystem::path file, Database db)
+    : file_(std::move(file)), db_(std::move(db)) {}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file) {
+  if (file.has_parent_path()) {
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+      Log::Error("KeyValueStore: could not create the folder of " + file.string() + ": " +
+                 error.message());
+      return nullptr;
+    }
+  }
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(file.string().c_str(), &raw,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Owned even when opening failed: SQLite usually hands back a handle holding the error.
+  Database db(raw);
+  if (rc != SQLITE_OK) {
+    Log::Error("KeyValueStore: could not open " + file.string() + ": " +
+               (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+
+  std::unique_ptr<SqliteStore> store(new SqliteStore(file, std::move(db)));
+  if (!store->Prepare() || !store->Load()) return nullptr;
+  return store;
+}
+
+bool SqliteStore::Prepare() {
+  sqlite3* db = db_.get();
+  // WAL keeps a save that dies half-way from touching the committed rows; FULL syncs
+  // every commit so a save that returned true survives a power cut.
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &raw, nullptr) != SQLITE_OK) {
+    LogFailure("could not open");
+    return false;
+  }
+  Statement journal(raw);
+  if (sqlite3_step(journal.get()) != SQLITE_ROW) {
+    LogFailure("could not open");
+    return false;
+  }
+  const unsigned char* mode = sqlite3_column_text(journal.get(), 0);
+  if (!mode || std::string_view(reinterpret_cast<const char*>(mode)) != "wal") {
+    // Some file systems cannot share memory for WAL; the rollback journal still keeps
+    // saves atomic, so carry on.
+    Log::Info("KeyValueStore: " + file_.string() + " is not in WAL mode");
+  }
+  journal.reset();
+
+  if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
+      sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogFailure("could not open");
+    return false;
+  }
+
+  auto prepare = [&](Statement& out, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    bool ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
+    out.reset(statement);
+    return ok;
+  };
+  if (!prepare(upsert_,
+               "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+               "ON CONFLICT (key) DO UPDATE SET value = excluded.value") ||
+      !prepare(delete_, "DELETE FROM preferences WHERE key = ?1") ||
+      !prepare(deleteAll_, "DELETE FROM preferences") ||
+      !prepare(selectAll_, "SELECT key, value FROM preferences")) {
+    LogFailure("could not open");
+    return false;
+  }
+  return true;
+}
+
+bool SqliteStore::Load() {
+  sqlite3_stmt* select = selectAll_.get();
+  int rc;
+  while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+    const unsigned char* keyText = sqlite3_column_text(select, 0);
+    if (!keyText) continue;
+    std::string key(reinterpret_cast<const char*>(keyText), sqlite3_column_bytes(select, 0));
+    switch (sqlite3_column_type(select, 1)) {
+      case SQLITE_INTEGER: {
+        sqlite3_int64 value = sqlite3_column_int64(select, 1);
+        if (std::in_range<int>(value)) {
+          values_.SetInt(key, int(value));
+        } else {
+          Log::Info("KeyValueStore: ignoring out-of-range value of " + key);
+        }
+        break;
+      }
+      case SQLITE_TEXT: {
+        const unsigned char* text = sqlite3_column_text(select, 1);
+        int size = sqlite3_column_bytes(select, 1);
+        values_.SetString(key, text ? std::string(reinterpret_cast<const char*>(text), size)
+                                    : std::string());
+        break;
+      }
+      default:
+        // Only this class writes the file; anything else was put there by hand.
+        Log::Info("KeyValueStore: ignoring value of unknown type for " + key);
+        break;
+    }
+  }
+  if (rc != SQLITE_DONE) LogFailure("could not read");
+  sqlite3_reset(select);
+  return rc == SQLITE_DONE;
+}
+
+int SqliteStore::GetInt(const std::string& key, int defaultValue) const {
+  return values_.GetInt(key, defaultValue);
+}
+
+std::string SqliteStore::GetString(const std::string& key,
+                                   const std::string& defaultValue) const {
+  return values_.GetString(key, defaultValue);
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) {
+  values_.SetInt(key, value);
+  pending_[key] = StoredValue(value);
+}
+
+void SqliteStore::SetString(const std::string& key, const std::string& value) {
+  values_.SetString(key, value);
+  pending_[key] = StoredValue(value);
+}
+
+bool SqliteStore::HasKey(const std::string& key) const { return values_.HasKey(key); }
+
+void SqliteStore::DeleteKey(const std::string& key) {
+  values_.DeleteKey(key);
+  pending_[key] = std::nullopt;
+}
+
+void SqliteStore::DeleteAll() {
+  values_.DeleteAll();
+  pending_.clear();
+  pendingClear_ = true;
+}
+
+bool SqliteStore::Save() {
+  if (!pendingClear_ && pending_.empty()) return true;
+  sqlite3* db = db_.get();
+  if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogFailure("could not save");
+    return false;
+  }
+  if (!WritePending() || sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogFailure("could not save");  // before ROLLBACK replaces the error message
+    if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  pending_.clear();
+  pendingClear_ = false;
+  return true;
+}
+
+bool SqliteStore::WritePending() {
+  if (pendingClear_ && !Run(deleteAll_.get())) return false;
+  for (const auto& [key, value] : pending_) {
+    if (!value) {
+      if (BindText(delete_.get(), 1, key) != SQLITE_OK || !Run(delete_.get())) return false;
+      continue;
+    }
+    sqlite3_stmt* upsert = upsert_.get();
+    int rc = BindText(upsert, 1, key);
+    if (rc == SQLITE_OK) {
+      if (const int* number = std::get_if<int>(&*value)) {
+        rc = sqlite3_bind_int(upsert, 2, *number);
+      } else {
+        rc = BindText(upsert, 2, std::get<std::string>(*value));
+      }
+    }
+    if (rc != SQLITE_OK) {
+      sqlite3_clear_bindings(upsert);
+      return false;
+    }
+    if (!Run(upsert)) return false;
+  }
+  return true;
+}
+
+void SqliteStore::LogFailure(const char* what) const {
+  Log::Error(std::string("KeyValueStore: ") + what + " " + file_.string() + ": " +
+             sqlite3_errmsg(db_.get()));
+}
+
+}  // namespace ub
