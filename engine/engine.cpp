@@ -244,6 +244,13 @@ void Engine::Quit() {
 
 // --- Frame loop ---
 
+void Engine::RefreshScreenSize() {
+  Int2 size = device_.ScreenSize();
+  if (size == screenSize_) return;
+  screenSize_ = size;
+  OnScreenResized.Raise();
+}
+
 void Engine::ProcessInput() {
   backKeyDown_ = false;
   input_.clear();
@@ -261,7 +268,7 @@ void Engine::ProcessInput() {
           OnApplicationPause.Raise(false);
         }
         break;
-      case InputKind::Resize: screenSize_ = device_.ScreenSize(); break;
+      case InputKind::Resize: RefreshScreenSize(); break;
       case InputKind::Quit: Quit(); break;
     }
   }

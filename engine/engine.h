@@ -75,6 +75,7 @@ class Engine {
   // --- App events ---
   Listeners<bool> OnApplicationPause;  // true when going to the background
   Listeners<> OnApplicationQuit;
+  Listeners<> OnScreenResized;  // screenSize() has changed
   bool backKeyDown() const { return backKeyDown_; }  // this frame
   Int2 screenSize() const { return screenSize_; }
   // Saves the store and tells OnApplicationPause; the device calls it as soon as the app
@@ -86,6 +87,8 @@ class Engine {
   // --- Frame loop ---
   // Input, queued work, per-frame hooks, routines, tweens, destroy queue, render.
   void RunFrame();
+  // Takes the device's screen size now (the SDL device may know it before any event).
+  void RefreshScreenSize();
 
  private:
   friend class GameObject;

@@ -24,8 +24,17 @@ TweenRef DoLocalRotate(Transform& t, float degrees, float duration);
 TweenRef DoPunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenRef DoPunchPosition(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
-// Kill or complete the tweens that target a transform (or anything else by address).
+// Alpha and colour of UI graphics and groups.
+class Graphic;
+class CanvasGroup;
+TweenRef DoFade(Graphic& g, float alpha, float duration);
+TweenRef DoFade(CanvasGroup& g, float alpha, float duration);
+TweenRef DoColor(Graphic& g, Color to, float duration);
+
+// Kill or complete the tweens that target a transform, a graphic or a group (or
+// anything else by address).
 int KillTweens(const Transform& t, bool complete = false);
+int KillTweens(const Component& target, bool complete = false);
 int KillTweens(GameObject& owner, const void* target, bool complete = false);
 int CompleteTweens(const Transform& t);
 // Every tween that belongs to the object, whatever it targets.

@@ -1,7 +1,110 @@
 #include "engine/ui/event_system.h"
 
-namespace ub {
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/ui_walk.h"
 
-void EventSystem::OnPointer(const InputEvent&) { (void)engine_; }
+namespace ub {
+namespace {
+
+// The nearest object from `from` upwards with a live handler of kind H.
+template <class H>
+GameObject* FindHandler(GameObject* from) {
+  for (GameObject* o = from; o; o = o->parent())
+    for (auto& c : o->components())
+      if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return o;
+  return nullptr;
+}
+
+// Calls every handler of kind H on the object (the object may go away meanwhile).
+template <class H, class F>
+void Send(const Ref<GameObject>& target, F&& call) {
+  GameObject* o = target.Get();
+  if (!o) return;
+  std::vector<Ref<Component>> components;
+  for (auto& c : o->components()) components.emplace_back(c.get());
+  for (auto& ref : components) {
+    Component* c = ref.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    if (H* h = dynamic_cast<H*>(c)) call(*h);
+  }
+}
+
+}  // namespace
+
+std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screen) const {
+  std::vector<RaycastHit> hits;
+  ForEachGraphicInDrawOrder(engine_, [&](Graphic& g, const GroupState& state) {
+    if (g.raycastTarget && state.blocksRaycasts && g.HitTest(screen)) hits.push_back({&g, &g.gameObject()});
+  });
+  return hits;
+}
+
+void EventSystem::OnPointer(const InputEvent& e) {
+  PointerState& p = pointers_[e.pointerId];
+  p.data.pointerId = e.pointerId;
+  p.data.delta = e.position - p.data.position;
+  p.data.position = e.position;
+  switch (e.kind) {
+    case InputKind::PointerDown: Down(p); break;
+    case InputKind::PointerMove: Move(p); break;
+    case InputKind::PointerUp:
+      Up(p);
+      pointers_.erase(e.pointerId);
+      break;
+    default: break;
+  }
+}
+
+void EventSystem::SetHover(PointerState& p, GameObject* object) {
+  if (p.hover.Get() == object) return;
+  Ref<GameObject> old = p.hover;
+  p.hover = object;
+  Send<IPointerExitHandler>(old, [&](auto& h) { h.OnPointerExit(p.data); });
+  // Exit goes up the whole chain of the old object, as does enter for the new one.
+  for (GameObject* o = old.Get() ? old->parent() : nullptr; o; o = o->parent())
+    Send<IPointerExitHandler>(Ref<GameObject>(o), [&](auto& h) { h.OnPointerExit(p.data); });
+  for (GameObject* o = object; o; o = o->parent())
+    Send<IPointerEnterHandler>(Ref<GameObject>(o), [&](auto& h) { h.OnPointerEnter(p.data); });
+}
+
+void EventSystem::Down(PointerState& p) {
+  auto hits = RaycastAll(p.data.position);
+  GameObject* top = hits.empty() ? nullptr : hits.back().object;
+  p.data.pressPosition = p.data.position;
+  p.data.delta = {};
+  p.data.dragging = false;
+  p.press = FindHandler<IPointerDownHandler>(top);
+  p.click = FindHandler<IPointerClickHandler>(top);
+  p.drag = FindHandler<IDragHandler>(top);
+  p.data.pressTarget = p.press ? p.press : Ref<GameObject>(top);
+  SetHover(p, top);
+  Send<IPointerDownHandler>(p.press, [&](auto& h) { h.OnPointerDown(p.data); });
+}
+
+void EventSystem::Move(PointerState& p) {
+  auto hits = RaycastAll(p.data.position);
+  SetHover(p, hits.empty() ? nullptr : hits.back().object);
+  if (!p.drag) return;
+  if (!p.data.dragging) {
+    if (Vec2::Distance(p.data.position, p.data.pressPosition) < dragThreshold) return;
+    p.data.dragging = true;
+    Send<IBeginDragHandler>(p.drag, [&](auto& h) { h.OnBeginDrag(p.data); });
+  }
+  Send<IDragHandler>(p.drag, [&](auto& h) { h.OnDrag(p.data); });
+}
+
+void EventSystem::Up(PointerState& p) {
+  auto hits = RaycastAll(p.data.position);
+  GameObject* top = hits.empty() ? nullptr : hits.back().object;
+  Send<IPointerUpHandler>(p.press, [&](auto& h) { h.OnPointerUp(p.data); });
+  // A click needs the release over the element pressed, and no drag in between.
+  if (p.click && !p.data.dragging && FindHandler<IPointerClickHandler>(top) == p.click.Get())
+    Send<IPointerClickHandler>(p.click, [&](auto& h) { h.OnPointerClick(p.data); });
+  if (p.data.dragging) Send<IEndDragHandler>(p.drag, [&](auto& h) { h.OnEndDrag(p.data); });
+  p.data.dragging = false;
+  SetHover(p, nullptr);  // a finger that lifts leaves what it touched
+}
 
 }  // namespace ub

@@ -1,0 +1,24 @@
+#pragma once
+// Settings for a whole subtree: its alpha, whether it can be used, and whether it takes
+// pointer hits (a group that does not lets them through to what lies below).
+#include "engine/component.h"
+
+namespace ub {
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+  bool ignoreParentGroups = false;
+};
+
+// The combined settings of the groups above an object (its own included).
+struct GroupState {
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+GroupState GroupStateOf(const class GameObject& object);
+
+}  // namespace ub

@@ -1,0 +1,28 @@
+#pragma once
+// Shows a sprite (or a plain colour) in its rectangle: stretched, 9-sliced, or filled
+// part-way horizontally, vertically or radially.
+#include "engine/sprite.h"
+#include "engine/ui/graphic.h"
+
+namespace ub {
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced, Filled };
+  enum class FillMethod { Horizontal, Vertical, Radial360 };
+  // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+  // Radial: 0 bottom, 1 right, 2 top, 3 left (where the fill starts).
+  using FillOrigin = int;
+
+  SpriteRef sprite;
+  Type type = Type::Simple;
+  FillMethod fillMethod = FillMethod::Horizontal;
+  FillOrigin fillOrigin = 0;
+  float fillAmount = 1;  // 0..1
+  bool fillClockwise = true;
+  bool preserveAspect = false;
+
+  void Draw(std::vector<DrawItem>& out, float alpha) const override;
+};
+
+}  // namespace ub

@@ -1,0 +1,30 @@
+#pragma once
+// What a UI element may answer of the pointer. A component takes part by deriving from
+// the handler kinds it needs; the event goes to the nearest object up from the hit that
+// has a handler of its kind.
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace ub {
+
+class GameObject;
+
+struct PointerEventData {
+  int pointerId = 0;
+  Vec2 position;       // screen pixels, origin bottom left
+  Vec2 delta;          // since the last event of this pointer
+  Vec2 pressPosition;  // where the press began
+  bool dragging = false;
+  Ref<GameObject> pressTarget;  // what received the press
+};
+
+struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(const PointerEventData&) = 0; };
+struct IPointerUpHandler { virtual ~IPointerUpHandler() = default; virtual void OnPointerUp(const PointerEventData&) = 0; };
+struct IPointerClickHandler { virtual ~IPointerClickHandler() = default; virtual void OnPointerClick(const PointerEventData&) = 0; };
+struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual void OnPointerEnter(const PointerEventData&) = 0; };
+struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(const PointerEventData&) = 0; };
+struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(const PointerEventData&) = 0; };
+struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(const PointerEventData&) = 0; };
+struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(const PointerEventData&) = 0; };
+
+}  // namespace ub

@@ -1,0 +1,13 @@
+#pragma once
+// Turns the UI trees of every loaded scene into one frame's draw list.
+#include "engine/ui/draw_list.h"
+
+namespace ub {
+
+class Engine;
+
+// Canvases by sorting order (then scene order), each tree depth-first, parents before
+// children, in sibling order; inactive objects and fully transparent groups are skipped.
+DrawList BuildDrawList(Engine& engine);
+
+}  // namespace ub

@@ -1,0 +1,44 @@
+#include "engine/ui/ui_walk.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace ub {
+namespace {
+
+void Walk(GameObject& o, GroupState state, const std::function<void(Graphic&, const GroupState&)>& visit) {
+  if (!o.activeSelf() || o.isDestroying()) return;
+  if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) {
+    if (g->ignoreParentGroups) state = GroupState{};
+    state.alpha *= g->alpha;
+    state.interactable = state.interactable && g->interactable;
+    state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+  }
+  if (Graphic* graphic = o.GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled()) visit(*graphic, state);
+  // A hook called from a visit may change the children; walk what is there now.
+  std::vector<Ref<GameObject>> children;
+  for (auto& child : o.children()) children.emplace_back(child.get());
+  for (auto& ref : children)
+    if (GameObject* child = ref.Get()) Walk(*child, state, visit);
+}
+
+}  // namespace
+
+void ForEachGraphicInDrawOrder(Engine& engine, const std::function<void(Graphic&, const GroupState&)>& visit) {
+  std::vector<Canvas*> canvases;
+  for (auto& scene : engine.scenes())
+    for (auto& root : scene->roots()) {
+      Canvas* canvas = root->GetComponent<Canvas>();
+      if (canvas && canvas->isActiveAndEnabled()) canvases.push_back(canvas);
+    }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* canvas : canvases) Walk(canvas->gameObject(), GroupState{}, visit);
+}
+
+}  // namespace ub
