@@ -117,11 +117,14 @@ Bitmap Cup(int sizePx) {
 
 Bitmap Gear(int sizePx) {
   ShapeCanvas c = IconCanvas(sizePx);
-  c.Add([](Vec2 p) {
+  // Eight teeth: one box at the top, turned into place by a precomputed rotation each.
+  std::array<Vec2, 8> turns;
+  for (int i = 0; i < 8; ++i) turns[i] = {std::cos(i * kPi / 4), std::sin(i * kPi / 4)};
+  c.Add([&](Vec2 p) {
     float d = Sdf::Circle(p, kMid, 32);
-    for (int i = 0; i < 8; ++i) {
-      const Vec2 q = Sdf::Rotate(p, kMid, -i * kPi / 4);
-      d = std::min(d, Sdf::Box(q, {50, 12}, {8, 10}, 2.5f));
+    const Vec2 q = p - kMid;
+    for (Vec2 t : turns) {
+      d = std::min(d, Sdf::Box(kMid + Vec2{q.x * t.x + q.y * t.y, q.y * t.x - q.x * t.y}, {50, 12}, {8, 10}, 2.5f));
     }
     return d;
   });

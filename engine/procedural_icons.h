@@ -5,7 +5,8 @@
 
 namespace ub::ProceduralIcons {
 
-// A pointing hand, index finger up; its fingertip is at about (0.38, 0.06) of the canvas.
+// A pointing hand, index finger up; the fingertip touches (0.38, 0.04) of the canvas
+// (x, y as fractions of the size), where the hint should point.
 Bitmap Hand(int sizePx);
 Bitmap Lock(int sizePx);
 Bitmap Coin(int sizePx);

@@ -78,13 +78,7 @@ inline float Arc(Vec2 p, Vec2 centre, float radius, float startAngle, float swee
   return std::min(toStart, toEnd) - thickness * 0.5f;
 }
 
-// A point turned about a centre; turning the point by -angle turns the shape by +angle.
-inline Vec2 Rotate(Vec2 p, Vec2 centre, float angle) {
-  const float c = std::cos(angle), s = std::sin(angle);
-  const Vec2 d = p - centre;
-  return centre + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
-}
-
+// The point at an angle on a circle (angle 0 = +x, growing clockwise on screen).
 inline Vec2 AtAngle(Vec2 centre, float radius, float angle) {
   return centre + Vec2{std::cos(angle), std::sin(angle)} * radius;
 }

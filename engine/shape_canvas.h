@@ -13,6 +13,8 @@ namespace ub {
 class ShapeCanvas {
  public:
   // unitsAcross design units span the width; y grows downwards like bitmap rows.
+  // Distance functions must be true distances or bounds built from them with min, max,
+  // abs and offsets (as in sdf.h): the canvas relies on that to skip empty space.
   ShapeCanvas(int widthPx, int heightPx, float unitsAcross);
 
   int Width() const { return width_; }
@@ -51,11 +53,14 @@ class ShapeCanvas {
   template <class DistanceFn, class Op>
   void Apply(DistanceFn& distance, Op op) {
     for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
+      for (int x = 0; x < width_;) {
         // Distance in pixels; coverage ramps from 1 to 0 across the edge.
         const float d = float(distance(Centre(x, y))) * pxPerUnit_;
         const float cover = std::clamp(0.5f - d, 0.f, 1.f);
         if (cover > 0) op(alpha_[Index(x, y)], cover);
+        // A distance changes no faster than the point moves, so the shape cannot reach
+        // the next d - 0.5 pixels of this row: jump over them.
+        x += d >= 2 ? int(d - 0.5f) : 1;
       }
     }
   }
