@@ -302,8 +302,10 @@ void Engine::RunFrame() {
   ++time_.frameCount;
   time_.unscaledDeltaTime = float(realDelta);
   time_.unscaledTime = now - startRealSeconds_;
-  time_.deltaTime = std::min(float(realDelta), time_.maximumDeltaTime) * time_.timeScale;
-  time_.time += time_.deltaTime;
+  // Summed in double so that frames of 1/60 s meet whole seconds.
+  double gameDelta = std::min(realDelta, double(time_.maximumDeltaTime)) * time_.timeScale;
+  time_.deltaTime = float(gameDelta);
+  time_.time += gameDelta;
 
   auto loads = std::move(pendingLoads_);
   pendingLoads_.clear();

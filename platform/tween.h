@@ -25,6 +25,7 @@ TweenRef DoPunchScale(Transform& t, Vec3 punch, float duration, int vibrato = 10
 TweenRef DoPunchPosition(Transform& t, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
 // Alpha and colour of UI graphics and groups.
+class Component;
 class Graphic;
 class CanvasGroup;
 TweenRef DoFade(Graphic& g, float alpha, float duration);
