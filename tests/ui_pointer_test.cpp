@@ -97,7 +97,8 @@ TEST_F(Pointer, ReleasingOutsideThePressedElementIsNoClick) {
   w.device.Move(0, test::Screen(w, {100, 0}));
   w.device.Release(0, test::Screen(w, {100, 0}));
   w.Frames(1);
-  EXPECT_EQ(log, (std::vector<std::string>{"A:down:0", "A:exit:0", "A:up:0"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"A:down:0", "A:exit:0", "A:begin:0", "A:drag:0", "A:up:0", "A:end:0",
+                                           "B:exit:0"}));
 }
 
 class ButtonTest : public Pointer {
