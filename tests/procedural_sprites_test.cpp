@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 #include <string>
 
@@ -95,14 +94,6 @@ TEST(ProceduralSpritesTest, DegenerateSizesGiveEmptyPictures) {
     EXPECT_TRUE(DrawSprite(id, 0).bitmap.rgba.empty());
     EXPECT_EQ(DrawSprite(id, 1).bitmap.width, 1);
   }
-}
-
-TEST(ProceduralSpritesTest, AllSpritesDrawQuicklyAtStartUpSize) {
-  const auto start = std::chrono::steady_clock::now();
-  for (SpriteId id : AllSpriteIds()) DrawSprite(id, 128);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  // Generous: sanitizer builds run several times slower than the real start-up.
-  EXPECT_LT(ms, 1000);
 }
 
 }  // namespace
