@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
+#include "engine/sprite_library.h"
 #include "engine/time.h"
 
 namespace ub {
@@ -41,6 +42,7 @@ class Engine {
   TweenManager& tweens() { return *tweens_; }
   EventSystem& eventSystem() { return *eventSystem_; }
   MainQueue& mainQueue() { return mainQueue_; }
+  SpriteLibrary& sprites() { return sprites_; }
 
   // --- Objects ---
   // A new root object in the scene being built, else in the active scene.
@@ -113,6 +115,7 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<EventSystem> eventSystem_;
   MainQueue mainQueue_;
+  SpriteLibrary sprites_;
 
   std::map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;
