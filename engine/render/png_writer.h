@@ -1,0 +1,12 @@
+#pragma once
+// Saves a bitmap as a PNG file.
+#include <filesystem>
+
+#include "engine/bitmap.h"
+
+namespace ub {
+
+// False (and an error in the log) when the file cannot be written.
+bool WritePng(const std::filesystem::path& file, const Bitmap& bitmap);
+
+}  // namespace ub

@@ -1,0 +1,165 @@
+#include "engine/render/sdl_drawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/render/texture_upload.h"
+
+namespace ub {
+namespace {
+
+constexpr int64_t kKeepUnusedTextFrames = 4;
+constexpr int kMaxTextPixels = 8192;  // per side of a text's rect
+
+uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+bool SameOwner(const std::weak_ptr<const Sprite>& a, const SpriteRef& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path fontDir)
+    : renderer_(renderer), fonts_(std::move(fontDir)) {
+  Bitmap white(1, 1);
+  white.Set(0, 0, Color::White());
+  white_ = UploadTexture(renderer_, white, false);
+}
+
+SdlDrawer::~SdlDrawer() {
+  for (auto& [key, t] : sprites_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+void SdlDrawer::Draw(const DrawList& list) {
+  int w = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &outputHeight_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_Color c = Bytes(list.clearColor);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+  for (const DrawItem& item : list.items) {
+    if (!ApplyClip(item)) continue;
+    if (const auto* mesh = std::get_if<DrawMesh>(&item.what)) DrawMeshItem(*mesh);
+    else if (const auto* text = std::get_if<DrawText>(&item.what)) DrawTextItem(*text);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  ++frame_;
+  Prune();
+}
+
+// False when the clip leaves nothing to draw.
+bool SdlDrawer::ApplyClip(const DrawItem& item) {
+  if (!item.clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+  }
+  const Rect& r = *item.clip;
+  int x0 = int(std::lround(r.x)), x1 = int(std::lround(r.x + r.width));
+  int top = outputHeight_ - int(std::lround(r.y + r.height)), bottom = outputHeight_ - int(std::lround(r.y));
+  if (x1 <= x0 || bottom <= top) return false;
+  SDL_Rect rect{x0, top, x1 - x0, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &rect);
+  return true;
+}
+
+void SdlDrawer::DrawMeshItem(const DrawMesh& mesh) {
+  if (mesh.vertices.empty() || mesh.indices.empty()) return;
+  for (int i : mesh.indices)
+    if (i < 0 || i >= int(mesh.vertices.size())) return;
+  SDL_Texture* texture = mesh.sprite ? TextureFor(mesh.sprite) : white_;
+  if (!texture) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (const DrawVertex& v : mesh.vertices)
+    vertices.push_back({{v.position.x, float(outputHeight_) - v.position.y}, Bytes(v.color), {v.uv.x, v.uv.y}});
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), mesh.indices.data(),
+                     int(mesh.indices.size()));
+}
+
+SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite) {
+  auto it = sprites_.find(sprite.get());
+  if (it != sprites_.end() && SameOwner(it->second.sprite, sprite)) return it->second.texture;
+  if (it != sprites_.end()) {  // a dead sprite's address, taken by a new one
+    SDL_DestroyTexture(it->second.texture);
+    sprites_.erase(it);
+  }
+  SDL_Texture* texture = UploadTexture(renderer_, sprite->bitmap);
+  if (texture) sprites_[sprite.get()] = {sprite, texture};
+  return texture;
+}
+
+const SdlDrawer::TextTexture* SdlDrawer::TextureFor(const DrawText& text, float pixelsPerUnit) {
+  int fontPx = int(std::lround(text.fontSize * pixelsPerUnit));
+  int w = int(std::lround(text.rect.width * pixelsPerUnit));
+  int h = int(std::lround(text.rect.height * pixelsPerUnit));
+  if (fontPx <= 0 || w <= 0 || h <= 0 || w > kMaxTextPixels || h > kMaxTextPixels) return nullptr;
+  TextKey key{text.text, text.style, fontPx, text.alignment, text.wrap,
+              int(std::lround(text.lineSpacing * 1000)), w, h};
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    std::optional<RasterizedText> raster =
+        fonts_.Rasterize(text.text, text.style, fontPx, text.alignment, text.wrap, text.lineSpacing, w, h);
+    if (!raster) return nullptr;
+    SDL_Texture* texture = UploadTexture(renderer_, raster->bitmap, false);
+    if (!texture) return nullptr;
+    it = texts_.emplace(std::move(key), TextTexture{texture, raster->bitmap.width, raster->bitmap.height,
+                                                    raster->leftOverhang, w, h, frame_})
+             .first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+void SdlDrawer::DrawTextItem(const DrawText& text) {
+  const Affine2& m = text.toScreen;
+  float scale = std::sqrt(std::abs(m.Determinant()));
+  if (!(scale > 0) || text.text.empty() || text.rect.width <= 0 || text.rect.height <= 0) return;
+  const TextTexture* t = TextureFor(text, scale);
+  if (!t) return;
+
+  // The texture's corners in local units: texels are laid over the rect, the overhang
+  // continues at the same density.
+  float ux = text.rect.width / t->rectWidth, uy = text.rect.height / t->rectHeight;
+  float left = text.rect.x - t->leftOverhang * ux, right = left + t->width * ux;
+  float top = text.rect.y + text.rect.height, bottom = top - t->height * uy;
+  Vec2 corners[4] = {m.Apply({left, top}), m.Apply({right, top}), m.Apply({right, bottom}), m.Apply({left, bottom})};
+  // Upright and unscaled on screen: put texels on whole pixels so glyphs stay sharp.
+  bool upright = std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && std::abs(m.a - m.d) < 1e-5f * m.a;
+  if (upright) {
+    Vec2 tl{std::round(corners[0].x), std::round(corners[0].y)};
+    float w = float(t->width), h = float(t->height);
+    corners[0] = tl;
+    corners[1] = {tl.x + w, tl.y};
+    corners[2] = {tl.x + w, tl.y - h};
+    corners[3] = {tl.x, tl.y - h};
+  }
+  SDL_Color c = Bytes(text.color);
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, float(outputHeight_) - corners[i].y}, c, uv[i]};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, t->texture, vertices, 4, indices, 6);
+}
+
+void SdlDrawer::Prune() {
+  std::erase_if(sprites_, [](auto& entry) {
+    if (!entry.second.sprite.expired()) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  std::erase_if(texts_, [&](auto& entry) {
+    if (frame_ - entry.second.lastUsed <= kKeepUnusedTextFrames) return false;
+    SDL_DestroyTexture(entry.second.texture);
+    return true;
+  });
+  fonts_.EndFrame();
+}
+
+}  // namespace ub

@@ -1,0 +1,64 @@
+#pragma once
+// Draws a frame's draw list onto an SDL renderer (a window's, or the software one on a
+// surface). Screen y runs up in the list and down in SDL; the drawer flips it.
+// Textures are made on first use and kept: per sprite until the sprite dies, per text
+// until it has not been drawn for a few frames.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/render/font_rasterizer.h"
+#include "engine/ui/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ub {
+
+class SdlDrawer {
+ public:
+  // The renderer must outlive the drawer.
+  explicit SdlDrawer(SDL_Renderer* renderer, std::filesystem::path fontDir = DefaultFontDir());
+  ~SdlDrawer();
+  SdlDrawer(const SdlDrawer&) = delete;
+  SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+  // Clears to the list's colour and draws every item; presenting is the caller's job.
+  void Draw(const DrawList& list);
+
+  size_t cachedSpriteTextures() const { return sprites_.size(); }
+  size_t cachedTextTextures() const { return texts_.size(); }
+
+ private:
+  struct SpriteTexture {
+    std::weak_ptr<const Sprite> sprite;
+    SDL_Texture* texture = nullptr;
+  };
+  // Everything the pixels of a text depend on; the colour is applied when drawing.
+  using TextKey = std::tuple<std::string, FontStyle, int, TextAnchor, bool, int, int, int>;
+  struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0, leftOverhang = 0, rectWidth = 0, rectHeight = 0;
+    int64_t lastUsed = 0;
+  };
+
+  bool ApplyClip(const DrawItem& item);
+  void DrawMeshItem(const DrawMesh& mesh);
+  void DrawTextItem(const DrawText& text);
+  SDL_Texture* TextureFor(const SpriteRef& sprite);
+  const TextTexture* TextureFor(const DrawText& text, float pixelsPerUnit);
+  void Prune();
+
+  SDL_Renderer* renderer_;
+  FontRasterizer fonts_;
+  SDL_Texture* white_ = nullptr;
+  std::map<const Sprite*, SpriteTexture> sprites_;
+  std::map<TextKey, TextTexture> texts_;
+  int outputHeight_ = 0;
+  int64_t frame_ = 0;
+};
+
+}  // namespace ub
