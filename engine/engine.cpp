@@ -40,21 +40,17 @@ Scene& Engine::TargetScene(Scene* scene) {
   return active_ ? *active_ : *persistent_;
 }
 
-GameObject& Engine::CreateObject(std::string name, Scene* scene) {
+GameObject& Engine::NewRoot(std::string name, bool isUI, Scene* scene) {
   Scene& s = TargetScene(scene);
-  auto object = std::make_unique<GameObject>(*this, std::move(name), false);
+  auto object = std::make_unique<GameObject>(*this, std::move(name), isUI);
   object->scene_ = &s;
   s.roots_.push_back(std::move(object));
   return *s.roots_.back();
 }
 
-GameObject& Engine::CreateUIObject(std::string name, Scene* scene) {
-  Scene& s = TargetScene(scene);
-  auto object = std::make_unique<GameObject>(*this, std::move(name), true);
-  object->scene_ = &s;
-  s.roots_.push_back(std::move(object));
-  return *s.roots_.back();
-}
+GameObject& Engine::CreateObject(std::string name, Scene* scene) { return NewRoot(std::move(name), false, scene); }
+
+GameObject& Engine::CreateUIObject(std::string name, Scene* scene) { return NewRoot(std::move(name), true, scene); }
 
 void Engine::Register(Component& component) {
   components_.emplace_back(&component);

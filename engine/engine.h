@@ -106,6 +106,7 @@ class Engine {
   void MarkDestroying(GameObject& object);
   void RemoveFromOwner(GameObject& object);
   Scene& TargetScene(Scene* scene);
+  GameObject& NewRoot(std::string name, bool isUI, Scene* scene);
 
   Device& device_;
   KeyValueStore& store_;
