@@ -1,0 +1,14 @@
+#pragma once
+// Fades a UI element without touching its colour. Images and texts both draw through
+// Graphic, so one form covers them.
+#include "engine/ui/graphic.h"
+
+namespace ub {
+
+struct URenderUtils {
+  URenderUtils() = delete;
+
+  static void SetAlpha(Graphic& graphic, float pAlpha);  // rgb kept
+};
+
+}  // namespace ub
