@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace ub {
 namespace {
@@ -15,6 +15,10 @@ bool IsInTree(const GameObject* object, const GameObject& root) {
 }
 
 }  // namespace
+
+bool PointerUtils::IsPointerOverUIObject(Engine& engine) {
+  return IsPointerOverUIObject(engine, engine.eventSystem().lastPointerPosition());
+}
 
 bool PointerUtils::IsPointerOverUIObject(Engine& engine, Vec2 screenPosition) {
   return engine.eventSystem().IsPointerOverUI(screenPosition);

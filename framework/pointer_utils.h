@@ -11,6 +11,8 @@ class Engine;
 struct PointerUtils {
   PointerUtils() = delete;
 
+  // Any element takes a hit where the last pointer event happened.
+  static bool IsPointerOverUIObject(Engine& engine);
   // Any element of any canvas takes a hit there.
   static bool IsPointerOverUIObject(Engine& engine, Vec2 screenPosition);
   // Only elements inside this canvas's tree count.

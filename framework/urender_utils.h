@@ -1,7 +1,7 @@
 #pragma once
 // Fades a UI element without touching its colour. Images and texts both draw through
 // Graphic, so one form covers them.
-#include "engine/ui/graphic.h"
+#include "platform/ui.h"
 
 namespace ub {
 

@@ -157,6 +157,10 @@ TEST(PointerUtils, HitsCountOnlyWhereSomethingTakesThem) {
     EXPECT_EQ(PointerUtils::IsPointerOverUIObject(w.engine, c.screen), c.anywhere);
     EXPECT_EQ(PointerUtils::IsPointerOverUIObject(canvasA, c.screen), c.inA);
     EXPECT_EQ(PointerUtils::IsPointerOverUIObject(canvasB, c.screen), c.inB);
+    // The form without a position asks where the pointer was last.
+    w.device.Move(0, c.screen);
+    w.Frames(1);
+    EXPECT_EQ(PointerUtils::IsPointerOverUIObject(w.engine), c.anywhere);
   }
 }
 

@@ -42,6 +42,7 @@ std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screen) const {
 }
 
 void EventSystem::OnPointer(const InputEvent& e) {
+  lastPosition_ = e.position;
   PointerState& p = pointers_[e.pointerId];
   p.data.pointerId = e.pointerId;
   p.data.delta = e.position - p.data.position;

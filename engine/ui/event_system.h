@@ -31,8 +31,9 @@ class EventSystem {
   std::vector<RaycastHit> RaycastAll(Vec2 screen) const;
   // Whether anything takes a hit there.
   bool IsPointerOverUI(Vec2 screen) const { return !RaycastAll(screen).empty(); }
-  // Where each pressed pointer is now.
   bool IsPressed(int pointerId) const { return pointers_.count(pointerId) > 0; }
+  // Where the most recent pointer event of any pointer happened.
+  Vec2 lastPointerPosition() const { return lastPosition_; }
 
  private:
   struct PointerState {
@@ -46,6 +47,7 @@ class EventSystem {
 
   Engine& engine_;
   std::map<int, PointerState> pointers_;
+  Vec2 lastPosition_{};
 };
 
 }  // namespace ub
