@@ -74,5 +74,37 @@ TEST(UiRaycast, ReturnsEveryHitInDrawOrderAcrossCanvases) {
   EXPECT_FALSE(w.engine.eventSystem().IsPointerOverUI(test::Screen(w, {340, 0})));
 }
 
+TEST(UiCanvas, ScalerFitsTheReferenceAndCoordinatesConvertBothWays) {
+  struct Case {
+    Int2 screen;
+    float match, scale;
+  };
+  for (Case c : {Case{{720, 1280}, 0.5f, 1}, Case{{1440, 2560}, 0.5f, 2}, Case{{360, 1280}, 0, 0.5f},
+                 Case{{360, 1280}, 1, 1}, Case{{1440, 1280}, 0.5f, 1.41421f}}) {
+    test::World w;
+    w.device.SetScreenSize(c.screen);
+    Canvas& canvas = test::MakeCanvas(w);
+    CanvasScaler& scaler = canvas.gameObject().AddComponent<CanvasScaler>();
+    scaler.matchWidthOrHeight = c.match;
+    w.Frames(1);  // the resize reaches the canvas
+    canvas.Fit();
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4);
+    // The root covers the screen, whatever the scale.
+    Vec2 corners[4];
+    canvas.rectTransform().GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, 0, 1e-3);
+    EXPECT_NEAR(corners[2].y, c.screen.y, 1e-2);
+    // A child anchored at the top right corner stays there.
+    GameObject& badge = canvas.gameObject().AddChild("badge");
+    badge.rectTransform()->SetAnchors({1, 1}, {1, 1});
+    badge.rectTransform()->SetAnchoredPosition({-10, -10});
+    Vec2 screen = badge.transform().position().xy();
+    EXPECT_NEAR(screen.x, c.screen.x - 10 * c.scale, 1e-2);
+    Vec2 back = canvas.ScreenToCanvas(canvas.CanvasToScreen({12, -34}));
+    EXPECT_NEAR(back.x, 12, 1e-3);
+    EXPECT_NEAR(back.y, -34, 1e-3);
+  }
+}
+
 }  // namespace
 }  // namespace ub
