@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/render/surface_renderer.h"
 #include "engine/render/text_layout.h"
+#include "engine/ui/graphic.h"
 
 namespace ub {
 namespace {
@@ -67,6 +68,27 @@ TEST(RenderBackendTest, QuadsFollowRotationAndScreenYRunsUp) {
   EXPECT_TRUE(IsBackground(ScreenPixel(b, 2, 97)));
 }
 
+TEST(RenderBackendTest, QuarterTurnedSpritesAreTurnedNotMirrored) {
+  SurfaceRenderer renderer(kSize);
+  // Red in the picture's top left quarter, blue elsewhere.
+  auto sprite = std::make_shared<Sprite>();
+  sprite->bitmap = Bitmap(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) sprite->bitmap.Set(x, y, x < 4 && y < 4 ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
+  struct Case {
+    float degrees;
+    Int2 red;  // where the top left quarter lands on screen, y up
+  };
+  for (Case c : {Case{0, {40, 60}}, Case{90, {40, 40}}, Case{180, {60, 40}}, Case{270, {60, 60}},
+                 Case{-90, {60, 60}}}) {
+    Bitmap b = Render(renderer, {{Quad({-20, -20, 40, 40}, Affine2::TRS({50, 50}, c.degrees, {1, 1}),
+                                       Color::White(), sprite),
+                                  std::nullopt}});
+    for (Int2 p : {Int2{40, 60}, Int2{60, 60}, Int2{40, 40}, Int2{60, 40}})
+      EXPECT_EQ(ScreenPixel(b, p.x, p.y).r > 0.5f, p == c.red) << c.degrees << " at " << p.x << "," << p.y;
+  }
+}
+
 TEST(RenderBackendTest, SpritesAreTintedAndTheirTexturesGoWithThem) {
   SurfaceRenderer renderer(kSize);
   auto sprite = std::make_shared<Sprite>();
@@ -85,6 +107,62 @@ TEST(RenderBackendTest, SpritesAreTintedAndTheirTexturesGoWithThem) {
   sprite.reset();
   Render(renderer, {});
   EXPECT_EQ(renderer.drawer()->cachedSpriteTextures(), 0u);
+}
+
+TEST(RenderBackendTest, SpritesShownSmallerAverageTheirPixels) {
+  SurfaceRenderer renderer(kSize);
+  // A one-pixel checker at half size is grey, upright or turned, not a pick of black or
+  // white pixels.
+  auto checker = std::make_shared<Sprite>();
+  checker->bitmap = Bitmap(32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) checker->bitmap.Set(x, y, (x + y) % 2 ? Color::White() : Color::Black());
+  for (float degrees : {0.f, 10.f}) {
+    Bitmap b = Render(renderer, {{Quad({-8, -8, 16, 16}, Affine2::TRS({50, 50}, degrees, {1, 1}), Color::White(),
+                                       checker),
+                                  std::nullopt}});
+    for (int x = 45; x < 55; ++x) EXPECT_NEAR(ScreenPixel(b, x, 50).r, 0.5f, 0.05f) << degrees << " at " << x;
+  }
+}
+
+TEST(RenderBackendTest, BigTranslucentMeshesAreEvenWithoutSeams) {
+  // Big enough that the software renderer needs it in pieces; every pair of triangles
+  // shares an edge, so a pixel blended twice or missed would show as a line.
+  SurfaceRenderer renderer({800, 800});
+  auto white = std::make_shared<Sprite>();
+  white->bitmap = Bitmap(1024, 1024);
+  for (size_t i = 0; i < white->bitmap.rgba.size(); ++i) white->bitmap.rgba[i] = 255;
+  DrawMesh mesh;
+  mesh.sprite = white;
+  Affine2 m = Affine2::TRS({400, 400}, 10, {1, 1});
+  for (Rect q : {Rect{-380, -380, 380, 380}, Rect{0, -380, 380, 380}, Rect{-380, 0, 380, 380}, Rect{0, 0, 380, 380}})
+    AppendQuad(mesh, m, q, {0, 0, 1, 1}, Color{1, 1, 1, 0.5f});
+  DrawList list;
+  list.clearColor = kBackground;
+  list.items.push_back({mesh, std::nullopt});
+  renderer.Draw(list);
+  Bitmap b = renderer.Snapshot();
+  int uneven = 0;
+  for (int y = 150; y < 650; ++y)
+    for (int x = 150; x < 650; ++x) uneven += std::abs(int(b.Pixel(x, y)[0]) - 128) > 2;
+  EXPECT_EQ(uneven, 0);
+}
+
+TEST(RenderBackendTest, ScreenFillingStretchedSpriteDrawsOnlyItsOwnPixels) {
+  // A tall gradient stretched over a phone-sized screen: every pixel within its colours.
+  SurfaceRenderer renderer({1080, 2340});
+  auto gradient = std::make_shared<Sprite>();
+  gradient->bitmap = Bitmap(2, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 2; ++x) gradient->bitmap.Set(x, y, Color{0.2f, 0.2f, 0.2f + 0.5f * y / 255.f, 1});
+  Bitmap b = Render(renderer, {{Quad({0, 0, 1080, 2340}, {}, Color::White(), gradient), std::nullopt}});
+  int wrong = 0;
+  for (int y = 0; y < b.height; y += 3)
+    for (int x = 0; x < b.width; x += 3) {
+      Color c = b.At(x, y);
+      wrong += std::abs(c.r - 0.2f) > 0.01f || std::abs(c.g - 0.2f) > 0.01f || c.b < 0.19f || c.b > 0.71f;
+    }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(RenderBackendTest, ClipRectKeepsPixelsOutsideClear) {
@@ -147,12 +225,16 @@ TEST(RenderBackendTest, TextFollowsScaleRotationAndWraps) {
   EXPECT_GE(box.maxY, 55);
   EXPECT_GT(box.maxX - box.minX, 25);  // drawn at 14 px, not 7
 
-  // Turned a quarter about the rect's centre: the line now runs up the screen.
-  DrawText turned = TextIn({-40, -10, 80, 20}, TextAnchor::MiddleCenter, "Turned");
+  // Turned a quarter anticlockwise about the rect's centre: the line runs up the screen
+  // from the bottom, where the rect's left edge went, and its top faces left.
+  DrawText turned = TextIn({-40, -10, 80, 20}, TextAnchor::UpperLeft, "Turned");
   turned.toScreen = Affine2::TRS({50, 50}, 90, {1, 1});
   box = InkBox(Render(renderer, {{turned, std::nullopt}}));
   ASSERT_FALSE(box.empty());
   EXPECT_GT(box.maxY - box.minY, 2 * (box.maxX - box.minX));
+  EXPECT_LE(box.minY, 14);
+  EXPECT_LT(box.maxY, 80);
+  EXPECT_LE(box.minX, 44);
 
   // Too long for one line: wrapped into a tall, narrow block inside the rect.
   DrawText wrapped = TextIn({30, 0, 40, 100}, TextAnchor::MiddleCenter, "one two three four");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/render/software_geometry.h"
 #include "engine/render/texture_upload.h"
 
 namespace ub {
@@ -17,6 +18,28 @@ constexpr int kMaxTextPixels = 8192;  // per side of a text's rect
 
 uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// The mipmap level for a mesh: about one texel per pixel. Taken from its first triangle;
+// a mesh is mostly drawn at one scale.
+int LevelFor(const DrawMesh& mesh, const Bitmap& bitmap) {
+  const auto& v = mesh.vertices;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const DrawVertex &a = v[size_t(mesh.indices[i])], &b = v[size_t(mesh.indices[i + 1])],
+                     &c = v[size_t(mesh.indices[i + 2])];
+    float screen = std::abs((b.position - a.position).Cross(c.position - a.position));
+    Vec2 tb = b.uv - a.uv, tc = c.uv - a.uv;
+    float texels = std::abs(tb.Cross(tc)) * float(bitmap.width) * float(bitmap.height);
+    if (screen < 1e-3f || texels <= 0) continue;
+    float ratio = std::sqrt(texels / screen);
+    int level = 0;
+    while (ratio >= 2 && (bitmap.width >> (level + 1)) > 0 && (bitmap.height >> (level + 1)) > 0) {
+      ratio /= 2;
+      ++level;
+    }
+    return level;
+  }
+  return 0;
+}
 
 bool SameOwner(const std::weak_ptr<const Sprite>& a, const SpriteRef& b) {
   return !a.owner_before(b) && !b.owner_before(a);
@@ -29,10 +52,14 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path fontDir)
   Bitmap white(1, 1);
   white.Set(0, 0, Color::White());
   white_ = UploadTexture(renderer_, white, false);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlDrawer::~SdlDrawer() {
-  for (auto& [key, t] : sprites_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : sprites_)
+    for (SDL_Texture* level : t.levels)
+      if (level) SDL_DestroyTexture(level);
   for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
   if (white_) SDL_DestroyTexture(white_);
 }
@@ -73,26 +100,35 @@ void SdlDrawer::DrawMeshItem(const DrawMesh& mesh) {
   if (mesh.vertices.empty() || mesh.indices.empty()) return;
   for (int i : mesh.indices)
     if (i < 0 || i >= int(mesh.vertices.size())) return;
-  SDL_Texture* texture = mesh.sprite ? TextureFor(mesh.sprite) : white_;
+  const int level = mesh.sprite ? LevelFor(mesh, mesh.sprite->bitmap) : 0;
+  SDL_Texture* texture = mesh.sprite ? TextureFor(mesh.sprite, level) : white_;
   if (!texture) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.vertices.size());
   for (const DrawVertex& v : mesh.vertices)
     vertices.push_back({{v.position.x, float(outputHeight_) - v.position.y}, Bytes(v.color), {v.uv.x, v.uv.y}});
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), mesh.indices.data(),
-                     int(mesh.indices.size()));
+  std::vector<int> indices = mesh.indices;
+  int extent = mesh.sprite ? std::max(mesh.sprite->bitmap.width, mesh.sprite->bitmap.height) >> level : 1;
+  Submit(texture, vertices, indices, extent);
 }
 
-SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite) {
+SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite, int level) {
   auto it = sprites_.find(sprite.get());
-  if (it != sprites_.end() && SameOwner(it->second.sprite, sprite)) return it->second.texture;
-  if (it != sprites_.end()) {  // a dead sprite's address, taken by a new one
-    SDL_DestroyTexture(it->second.texture);
+  if (it != sprites_.end() && !SameOwner(it->second.sprite, sprite)) {  // a dead sprite's address, reused
+    for (SDL_Texture* t : it->second.levels)
+      if (t) SDL_DestroyTexture(t);
     sprites_.erase(it);
+    it = sprites_.end();
   }
-  SDL_Texture* texture = UploadTexture(renderer_, sprite->bitmap);
-  if (texture) sprites_[sprite.get()] = {sprite, texture};
-  return texture;
+  if (it == sprites_.end()) it = sprites_.emplace(sprite.get(), SpriteTexture{sprite, {}}).first;
+  std::vector<SDL_Texture*>& levels = it->second.levels;
+  if (int(levels.size()) <= level) levels.resize(size_t(level) + 1, nullptr);
+  if (!levels[size_t(level)]) {
+    Bitmap bitmap = sprite->bitmap;
+    for (int i = 0; i < level; ++i) bitmap = HalfSize(bitmap);
+    levels[size_t(level)] = UploadTexture(renderer_, bitmap);
+  }
+  return levels[size_t(level)];
 }
 
 const SdlDrawer::TextTexture* SdlDrawer::TextureFor(const DrawText& text, float pixelsPerUnit) {
@@ -142,16 +178,32 @@ void SdlDrawer::DrawTextItem(const DrawText& text) {
   }
   SDL_Color c = Bytes(text.color);
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) vertices[i] = {{corners[i].x, float(outputHeight_) - corners[i].y}, c, uv[i]};
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, t->texture, vertices, 4, indices, 6);
+  std::vector<SDL_Vertex> quad(4);
+  for (int i = 0; i < 4; ++i) quad[size_t(i)] = {{corners[i].x, float(outputHeight_) - corners[i].y}, c, uv[i]};
+  std::vector<int> indices = {0, 1, 2, 0, 2, 3};
+  Submit(t->texture, quad, indices, std::max(t->width, t->height));
+}
+
+void SdlDrawer::Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
+                       int textureExtent) {
+  if (!software_) {
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    return;
+  }
+  SplitForSoftwareRenderer(vertices, indices, textureExtent);
+  // One triangle at a time: SDL would take a pair for a copy of a rectangle.
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    SDL_Vertex triangle[3] = {vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
+                              vertices[size_t(indices[i + 2])]};
+    SDL_RenderGeometry(renderer_, texture, triangle, 3, nullptr, 0);
+  }
 }
 
 void SdlDrawer::Prune() {
   std::erase_if(sprites_, [](auto& entry) {
     if (!entry.second.sprite.expired()) return false;
-    SDL_DestroyTexture(entry.second.texture);
+    for (SDL_Texture* t : entry.second.levels)
+      if (t) SDL_DestroyTexture(t);
     return true;
   });
   std::erase_if(texts_, [&](auto& entry) {

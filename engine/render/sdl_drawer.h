@@ -2,19 +2,23 @@
 // Draws a frame's draw list onto an SDL renderer (a window's, or the software one on a
 // surface). Screen y runs up in the list and down in SDL; the drawer flips it.
 // Textures are made on first use and kept: per sprite until the sprite dies, per text
-// until it has not been drawn for a few frames.
+// until it has not been drawn for a few frames. A sprite shown at half its pixels or less
+// is drawn from a smaller copy (a mipmap level), since SDL samples at most 2x2 texels
+// (the software renderer only one) and would skip over the rest.
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/font_rasterizer.h"
 #include "engine/ui/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace ub {
 
@@ -35,7 +39,7 @@ class SdlDrawer {
  private:
   struct SpriteTexture {
     std::weak_ptr<const Sprite> sprite;
-    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Texture*> levels;  // full size first; nullptr until needed
   };
   // Everything the pixels of a text depend on; the colour is applied when drawing.
   using TextKey = std::tuple<std::string, FontStyle, int, TextAnchor, bool, int, int, int>;
@@ -48,11 +52,14 @@ class SdlDrawer {
   bool ApplyClip(const DrawItem& item);
   void DrawMeshItem(const DrawMesh& mesh);
   void DrawTextItem(const DrawText& text);
-  SDL_Texture* TextureFor(const SpriteRef& sprite);
+  SDL_Texture* TextureFor(const SpriteRef& sprite, int level);
   const TextTexture* TextureFor(const DrawText& text, float pixelsPerUnit);
+  // Hands triangles to SDL; for the software renderer, in pieces it draws correctly.
+  void Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureExtent);
   void Prune();
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   FontRasterizer fonts_;
   SDL_Texture* white_ = nullptr;
   std::map<const Sprite*, SpriteTexture> sprites_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,29 @@ void BleedIntoTransparent(Bitmap& bitmap, int passes) {
     filled = std::move(next);
     if (!changed) break;
   }
+}
+
+Bitmap HalfSize(const Bitmap& bitmap) {
+  Bitmap out(std::max(bitmap.width / 2, 1), std::max(bitmap.height / 2, 1));
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      int sum[4] = {0, 0, 0, 0};
+      int n = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          int sx = std::min(2 * x + dx, bitmap.width - 1), sy = std::min(2 * y + dy, bitmap.height - 1);
+          if (sx < 0 || sy < 0) continue;
+          const uint8_t* p = bitmap.Pixel(sx, sy);
+          for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
+          sum[3] += p[3];
+          ++n;
+        }
+      uint8_t* q = out.Pixel(x, y);
+      if (sum[3] > 0)
+        for (int c = 0; c < 3; ++c) q[c] = uint8_t(sum[c] / sum[3]);
+      q[3] = uint8_t(n ? sum[3] / n : 0);
+    }
+  return out;
 }
 
 SDL_Texture* UploadTexture(SDL_Renderer* renderer, const Bitmap& bitmap, bool bleedEdges) {

@@ -12,6 +12,10 @@ namespace ub {
 // blends towards the edge's own colour instead of darkening it.
 SDL_Texture* UploadTexture(SDL_Renderer* renderer, const Bitmap& bitmap, bool bleedEdges = true);
 
+// Half the size (rounded down, at least 1x1), each pixel the average of the 2x2 below it,
+// weighted by alpha: the next level of a mipmap, for pictures shown much smaller than drawn.
+Bitmap HalfSize(const Bitmap& bitmap);
+
 // The colour bleed above, in place: a few passes out from the visible pixels.
 void BleedIntoTransparent(Bitmap& bitmap, int passes = 2);
 
