@@ -1,0 +1,12 @@
+#pragma once
+// A random id for this installation, made once and kept in the data folder.
+#include <filesystem>
+#include <string>
+
+namespace ub {
+
+// The id in dataDir/device_id; a new one is made (and written) when the file is missing
+// or does not hold an id. Writing failures are logged; the id is still returned.
+std::string LoadOrCreateDeviceId(const std::filesystem::path& dataDir);
+
+}  // namespace ub
