@@ -108,15 +108,15 @@ int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   }
   engine.Quit();  // saves the store
   if (o.screenshot.empty()) {
-    std::printf("unbroken: ran %lld frames headless\n", frames);
+    std::printf("unbroken: ran %lld frame%s headless\n", frames, frames == 1 ? "" : "s");
     return 0;
   }
   if (!renderer.SavePng(o.screenshot)) {
     std::fprintf(stderr, "unbroken: cannot write %s\n", o.screenshot.c_str());
     return 1;
   }
-  std::printf("unbroken: wrote %s (%dx%d) after %lld frames\n", o.screenshot.c_str(), renderer.size().x,
-              renderer.size().y, frames);
+  std::printf("unbroken: wrote %s (%dx%d) after %lld frame%s\n", o.screenshot.c_str(), renderer.size().x,
+              renderer.size().y, frames, frames == 1 ? "" : "s");
   return 0;
 }
 

@@ -28,12 +28,13 @@ bool StartVideo(std::string& error) {
     if (const char* d = SDL_getenv("DISPLAY"); d && *d) drivers.push_back("x11");
     if (const char* w = SDL_getenv("WAYLAND_DISPLAY"); w && *w) drivers.push_back("wayland");
     drivers.push_back("KMSDRM");  // a console without a desktop
+    error.clear();
     for (const char* driver : drivers) {
       SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
       if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-      error = SDL_GetError();
+      if (error.empty() && drivers.size() > 1) error = std::string(driver) + ": " + SDL_GetError();
     }
-    error = "no X11, Wayland or KMS display";
+    if (error.empty()) error = "no X11, Wayland or KMS display";
     return false;
   }
 #endif
@@ -111,7 +112,8 @@ void SdlDevice::PollInput(std::vector<InputEvent>& out) {
   Int2 output = ScreenSize();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                          event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)) {
       SDL_GetWindowSize(window_, &window.x, &window.y);
       output = ScreenSize();
     }

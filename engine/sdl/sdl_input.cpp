@@ -69,7 +69,10 @@ void SdlInput::Translate(const SDL_Event& e, Int2 window, Int2 output, std::vect
         case SDL_WINDOWEVENT_MINIMIZED: SetActive(false, out); return;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: SetActive(true, out); return;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: out.push_back({InputKind::Resize}); return;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:  // another pixel density, maybe the same size
+          out.push_back({InputKind::Resize});
+          return;
         default: return;
       }
     case SDL_APP_DIDENTERFOREGROUND: SetActive(true, out); return;
