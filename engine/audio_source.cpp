@@ -4,15 +4,15 @@
 
 namespace ub {
 
-void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale) {
-  if (!isActiveAndEnabled()) return;
-  engine().device().PlayClip(c, volume * volumeScale, false);
+void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> c, float volumeScale) {
+  if (!isActiveAndEnabled() || !c) return;
+  engine().device().PlayClip(std::move(c), volume * volumeScale, false);
 }
 
 void AudioSource::Play() {
   if (!isActiveAndEnabled() || !clip) return;
   Stop();
-  voice_ = engine().device().PlayClip(*clip, volume, loop);
+  voice_ = engine().device().PlayClip(clip, volume, loop);
 }
 
 void AudioSource::Stop() {

@@ -14,7 +14,7 @@ class AudioSource : public Component {
   bool loop = false;
   float volume = 1;
 
-  void PlayOneShot(const AudioClip& clip, float volumeScale = 1);
+  void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
   // Plays `clip`; a voice this source started before is stopped first.
   void Play();
   void Stop();

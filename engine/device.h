@@ -2,6 +2,7 @@
 // What the engine needs of the machine it runs on. The SDL window and the headless test
 // device implement it; the game never sees which one it has.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,9 @@ class Device {
   virtual void PollInput(std::vector<InputEvent>& out) = 0;
   virtual Int2 ScreenSize() const = 0;
 
-  // Returns a voice id; a looping voice plays until stopped.
-  virtual uint64_t PlayClip(const AudioClip& clip, float volume, bool loop) = 0;
+  // Returns a voice id; a looping voice plays until stopped. The device keeps the clip
+  // while it plays.
+  virtual uint64_t PlayClip(std::shared_ptr<const AudioClip> clip, float volume, bool loop) = 0;
   virtual void StopVoice(uint64_t voice) = 0;
 
   virtual std::string DeviceId() const = 0;

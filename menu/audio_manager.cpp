@@ -45,21 +45,10 @@ bool AudioManager::CanPlay() {
 void AudioManager::PlaySound(AudioSource& source, std::shared_ptr<const AudioClip> clip, bool isOneShot) {
   if (!clip || !CanPlay()) return;
   if (isOneShot) {
-    source.PlayOneShot(*clip);
+    source.PlayOneShot(std::move(clip));
     return;
   }
   PlayLooped(source, std::move(clip));
-}
-
-void AudioManager::PlaySound(AudioSource& source, const AudioClip& clip, bool isOneShot) {
-  if (!CanPlay()) return;
-  if (isOneShot) {
-    source.PlayOneShot(clip);
-    return;
-  }
-  // The source holds its clip shared: reuse its pointer when it is this clip already,
-  // else give it a copy it can own.
-  PlayLooped(source, source.clip.get() == &clip ? source.clip : std::make_shared<const AudioClip>(clip));
 }
 
 void AudioManager::PlayLooped(AudioSource& source, std::shared_ptr<const AudioClip> clip) {

@@ -26,7 +26,6 @@ class AudioManager : public SingleInstance<AudioManager> {
   // clip becomes the source's own clip and loops. While off nothing plays, and nothing
   // is kept to play later. Sounds already playing are never stopped.
   static void PlaySound(AudioSource& source, std::shared_ptr<const AudioClip> clip, bool isOneShot);
-  static void PlaySound(AudioSource& source, const AudioClip& clip, bool isOneShot);
   // While sound is on, plays the source's own clip with looping set to `isLoop`.
   static void PlaySound(AudioSource& source, bool isLoop);
 

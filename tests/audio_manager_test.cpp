@@ -122,7 +122,7 @@ TEST(AudioManager, PlaysThroughTheSourceOnlyWhileOn) {
   auto tap = Clip("tap");
 
   AudioManager::PlaySound(source, tap, true);
-  AudioManager::PlaySound(source, *Clip("ding"), true);
+  AudioManager::PlaySound(source, Clip("ding"), true);
   AudioManager::PlaySound(source, Clip("hum"), false);
   ASSERT_EQ(w.device.played().size(), 3u);
   EXPECT_EQ(w.device.played()[0].clip, "tap");
@@ -140,12 +140,6 @@ TEST(AudioManager, PlaysThroughTheSourceOnlyWhileOn) {
   ASSERT_EQ(w.device.played().size(), 4u);
   EXPECT_EQ(w.device.played()[3].clip, "tap");
   EXPECT_FALSE(w.device.played()[3].loop);
-
-  // A looped clip from a plain reference becomes the source's own.
-  AudioManager::PlaySound(source, *Clip("drone"), false);
-  ASSERT_EQ(w.device.played().size(), 5u);
-  EXPECT_EQ(source.clip->name, "drone");
-  EXPECT_TRUE(w.device.played()[4].loop);
 }
 
 TEST(AudioManager, SoundsAskedForWhileOffAreDroppedAndPlayingOnesGoOn) {
@@ -158,7 +152,7 @@ TEST(AudioManager, SoundsAskedForWhileOffAreDroppedAndPlayingOnesGoOn) {
   AudioManager::TurnOffSound();
   EXPECT_TRUE(w.device.stoppedVoices().empty()) << "turning off only blocks new sounds";
   AudioManager::PlaySound(source, Clip("tap"), true);
-  AudioManager::PlaySound(source, *Clip("ding"), false);
+  AudioManager::PlaySound(source, Clip("ding"), false);
   AudioManager::PlaySound(source, true);
   w.Frames(3);
   AudioManager::TurnOnSound();

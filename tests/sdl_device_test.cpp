@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -203,6 +205,9 @@ TEST(AudioMixerTest, LoopsUntilStoppedAndFollowsTheClipsRate) {
 // --- The device on SDL's dummy video driver ---
 
 TEST(SdlDeviceTest, OpensAWindowKeepsItsIdAndTellsTheEngineOfTheBackgroundAtOnce) {
+  // The test runs on SDL's dummy drivers wherever it is started from.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
   TempDir dir;
   std::string error;
   std::unique_ptr<SdlDevice> device = SdlDevice::Create(dir.path(), &error);

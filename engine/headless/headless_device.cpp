@@ -9,9 +9,10 @@ void HeadlessDevice::PollInput(std::vector<InputEvent>& out) {
   queued_.clear();
 }
 
-uint64_t HeadlessDevice::PlayClip(const AudioClip& clip, float volume, bool loop) {
+uint64_t HeadlessDevice::PlayClip(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  if (!clip) return 0;
   uint64_t voice = nextVoice_++;
-  played_.push_back({clip.name, volume, loop, voice, now_});
+  played_.push_back({clip->name, volume, loop, voice, now_});
   return voice;
 }
 

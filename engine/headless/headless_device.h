@@ -42,7 +42,7 @@ class HeadlessDevice : public Device {
   Int2 ScreenSize() const override { return screenSize_; }
 
   // --- Sound ---
-  uint64_t PlayClip(const AudioClip& clip, float volume, bool loop) override;
+  uint64_t PlayClip(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
   void StopVoice(uint64_t voice) override { stopped_.push_back(voice); }
   const std::vector<PlayedSound>& played() const { return played_; }
   const std::vector<uint64_t>& stoppedVoices() const { return stopped_; }

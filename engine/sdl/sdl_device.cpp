@@ -155,13 +155,8 @@ void SdlDevice::AudioCallback(void* self, unsigned char* stream, int bytes) {
   device->mixer_->Mix(reinterpret_cast<float*>(stream), frames);
 }
 
-uint64_t SdlDevice::PlayClip(const AudioClip& clip, float volume, bool loop) {
-  if (!mixer_) return 0;
-  return PlayShared(std::make_shared<const AudioClip>(clip), volume, loop);
-}
-
-uint64_t SdlDevice::PlayShared(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
-  if (!mixer_) return 0;
+uint64_t SdlDevice::PlayClip(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+  if (!mixer_ || !clip) return 0;
   SDL_LockAudioDevice(audio_);
   uint64_t voice = mixer_->Play(std::move(clip), volume, loop);
   SDL_UnlockAudioDevice(audio_);

@@ -40,9 +40,7 @@ class SdlDevice : public Device {
   Int2 ScreenSize() const override;
 
   // The clip is copied for the voice, so the caller's clip may go at once.
-  uint64_t PlayClip(const AudioClip& clip, float volume, bool loop) override;
-  // Shares the clip with the voice instead of copying it.
-  uint64_t PlayShared(std::shared_ptr<const AudioClip> clip, float volume, bool loop);
+  uint64_t PlayClip(std::shared_ptr<const AudioClip> clip, float volume, bool loop) override;
   void StopVoice(uint64_t voice) override;
   bool audioOpen() const { return audio_ != 0; }
 

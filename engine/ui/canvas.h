@@ -28,10 +28,12 @@ class Canvas : public Component {
 
 // Scales a canvas so that a reference resolution fits the screen, matching width (0),
 // height (1) or a blend between them, in log space as screens of other shapes expect.
+// Portrait layouts match the width by default: taller phones get more height, never a
+// narrower canvas that cuts off the sides.
 class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{720, 1280};
-  float matchWidthOrHeight = 0.5f;
+  float matchWidthOrHeight = 0;
 
   float ScaleFor(Int2 screen) const;
 
