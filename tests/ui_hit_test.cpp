@@ -15,6 +15,8 @@ struct HitCase {
   bool hit;
 };
 
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+
 class RotatedScaledHits : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(RotatedScaledHits, FollowTheRectangleOnScreen) {
