@@ -1,5 +1,7 @@
 #include "framework/utransform_utils.h"
 
+#include "framework/vector_component.h"
+
 namespace ub {
 
 void UTransformUtils::ResetTransorm(Transform& transform) {
@@ -9,21 +11,15 @@ void UTransformUtils::ResetTransorm(Transform& transform) {
 }
 
 void UTransformUtils::SetPosX(Transform& transform, float x) {
-  Vec3 p = transform.position();
-  p.x = x;
-  transform.SetPosition(p);
+  transform.SetPosition(WithComponent(transform.position(), &Vec3::x, x));
 }
 
 void UTransformUtils::SetPosY(Transform& transform, float y) {
-  Vec3 p = transform.position();
-  p.y = y;
-  transform.SetPosition(p);
+  transform.SetPosition(WithComponent(transform.position(), &Vec3::y, y));
 }
 
 void UTransformUtils::SetPosZ(Transform& transform, float z) {
-  Vec3 p = transform.position();
-  p.z = z;
-  transform.SetPosition(p);
+  transform.SetPosition(WithComponent(transform.position(), &Vec3::z, z));
 }
 
 void UTransformUtils::SetPosXY(Transform& transform, float x, float y) { SetPosXY(transform, Vec2{x, y}); }
@@ -39,39 +35,27 @@ void UTransformUtils::SetPos2D(Transform& transform, const Transform& source) {
 }
 
 void UTransformUtils::SetLocalPosX(Transform& transform, float x) {
-  Vec3 p = transform.localPosition();
-  p.x = x;
-  transform.SetLocalPosition(p);
+  transform.SetLocalPosition(WithComponent(transform.localPosition(), &Vec3::x, x));
 }
 
 void UTransformUtils::SetLocalPosY(Transform& transform, float y) {
-  Vec3 p = transform.localPosition();
-  p.y = y;
-  transform.SetLocalPosition(p);
+  transform.SetLocalPosition(WithComponent(transform.localPosition(), &Vec3::y, y));
 }
 
 void UTransformUtils::SetLocalPosZ(Transform& transform, float z) {
-  Vec3 p = transform.localPosition();
-  p.z = z;
-  transform.SetLocalPosition(p);
+  transform.SetLocalPosition(WithComponent(transform.localPosition(), &Vec3::z, z));
 }
 
 void UTransformUtils::SetLocalScaleX(Transform& transform, float x) {
-  Vec3 s = transform.localScale();
-  s.x = x;
-  transform.SetLocalScale(s);
+  transform.SetLocalScale(WithComponent(transform.localScale(), &Vec3::x, x));
 }
 
 void UTransformUtils::SetLocalScaleY(Transform& transform, float y) {
-  Vec3 s = transform.localScale();
-  s.y = y;
-  transform.SetLocalScale(s);
+  transform.SetLocalScale(WithComponent(transform.localScale(), &Vec3::y, y));
 }
 
 void UTransformUtils::SetLocalScaleZ(Transform& transform, float z) {
-  Vec3 s = transform.localScale();
-  s.z = z;
-  transform.SetLocalScale(s);
+  transform.SetLocalScale(WithComponent(transform.localScale(), &Vec3::z, z));
 }
 
 }  // namespace ub

@@ -1,0 +1,12 @@
+#pragma once
+// The single-coordinate setters read a vector, replace one component and write it back.
+#include "engine/math.h"
+
+namespace ub {
+
+inline Vec3 WithComponent(Vec3 v, float Vec3::*component, float value) {
+  v.*component = value;
+  return v;
+}
+
+}  // namespace ub
