@@ -124,6 +124,7 @@ void Engine::RemoveFromOwner(GameObject& object) {
 }
 
 void Engine::FlushDestroyed() {
+  if (destroyQueue_.empty() && componentDestroyQueue_.empty() && unloading_.empty()) return;
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
