@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
+#include "engine/sound_library.h"
 #include "engine/sprite_library.h"
 #include "engine/time.h"
 
@@ -43,6 +44,7 @@ class Engine {
   EventSystem& eventSystem() { return *eventSystem_; }
   MainQueue& mainQueue() { return mainQueue_; }
   SpriteLibrary& sprites() { return sprites_; }
+  SoundLibrary& sounds() { return sounds_; }
 
   // --- Objects ---
   // A new root object in the scene being built, else in the active scene.
@@ -117,6 +119,7 @@ class Engine {
   std::unique_ptr<EventSystem> eventSystem_;
   MainQueue mainQueue_;
   SpriteLibrary sprites_;
+  SoundLibrary sounds_;
 
   std::map<std::string, SceneBuilder> builders_;
   std::vector<std::unique_ptr<Scene>> scenes_;

@@ -3,15 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
-#include "engine/procedural_sprites.h"
-#include "engine/scene.h"
-#include "engine/sprite_library.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "menu/audio_manager.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace ub {
 namespace {
@@ -33,6 +27,16 @@ SpriteRef VerticalGradient() {
   }
   return sprite;
 }
+
+// Plays a clip through the sound setting when pressed.
+class PlayOnPress : public Component, public IPointerDownHandler {
+ public:
+  AudioSource* source = nullptr;
+  ClipRef clip;
+  void OnPointerDown(const PointerEventData&) override {
+    if (source) AudioManager::PlaySound(*source, clip, true);
+  }
+};
 
 RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 position, Vec2 size) {
   RectTransform& rt = *object.rectTransform();
@@ -85,17 +89,21 @@ void AddSpriteGrid(GameObject& root, SpriteLibrary& sprites) {
 
 // Dots in colours that must read apart, with chevrons between them turned a quarter
 // clockwise, not at all and a quarter anticlockwise: down, right, up.
-void AddDots(GameObject& root, SpriteLibrary& sprites) {
+void AddDots(GameObject& root, SpriteLibrary& sprites, AudioSource& speaker) {
   GameObject& row = root.AddChild("Dots");
   Place(row, {0.5f, 0.f}, {0, 298}, {640, 100});
   const Color colours[] = {Color::Bytes(255, 179, 0), Color::Bytes(0, 158, 229), Color::Bytes(230, 80, 120),
                            Color::Bytes(80, 200, 150)};
   for (int i = 0; i < 4; ++i) {
     float x = -240 + i * 160.f;
-    AddImage(row, "dot_" + std::to_string(i), sprites.Get(SpriteId::Circle), colours[i], {0.5f, 0.5f}, {x, 0},
-             {72, 72});
+    Image& dot = AddImage(row, "dot_" + std::to_string(i), sprites.Get(SpriteId::Circle), colours[i], {0.5f, 0.5f},
+                          {x, 0}, {72, 72});
+    auto& press = dot.gameObject().AddComponent<PlayOnPress>();  // the scale rises from left to right
+    press.source = &speaker;
+    press.clip = root.engine().sounds().Connect()[size_t(i)];
     AddImage(row, "ring_" + std::to_string(i), sprites.Get(SpriteId::Ring), Color::White().WithAlpha(0.8f),
-             {0.5f, 0.5f}, {x, 0}, {84, 84});
+             {0.5f, 0.5f}, {x, 0}, {84, 84})
+        .raycastTarget = false;  // presses reach the dot below
     if (i == 3) break;
     Image& chevron = AddImage(row, "chevron_" + std::to_string(i), sprites.Get(SpriteId::Chevron),
                               kNearWhite.WithAlpha(0.7f), {0.5f, 0.5f}, {x + 80, 0}, {44, 44});
@@ -103,14 +111,18 @@ void AddDots(GameObject& root, SpriteLibrary& sprites) {
   }
 }
 
-void AddButton(GameObject& root, SpriteLibrary& sprites) {
+void AddButton(GameObject& root, SpriteLibrary& sprites, AudioSource& speaker) {
   GameObject& object = root.AddChild("Button");
   Place(object, {0.5f, 0.f}, {0, 168}, {420, 104});
   Image& image = object.AddComponent<Image>();
   image.sprite = sprites.Get(SpriteId::RoundedRect);
   image.type = Image::Type::Sliced;
   image.color = Color::Bytes(255, 179, 0);
-  object.AddComponent<Button>();  // tints the image when pressed
+  Button& button = object.AddComponent<Button>();  // tints the image when pressed
+  static const char kChord = 0;
+  button.OnClick.Add(button, &kChord, [&speaker, &button] {
+    AudioManager::PlaySound(speaker, button.engine().sounds().Completion(), true);
+  });
   AddText(object, "Label", "Sliced button", 40, FontStyle::Bold, {0.5f, 0.5f}, {0, 0}, {400, 100}).color =
       Color::Bytes(40, 30, 10);
 }
@@ -119,9 +131,13 @@ void AddButton(GameObject& root, SpriteLibrary& sprites) {
 
 void BuildTestCardScene(Scene& scene) {
   Engine& engine = scene.engine();
-  SpriteLibrary sprites;  // the images keep what they show
+  SpriteLibrary& sprites = engine.sprites();
+
+  // Every sound goes through the one sound setting; the first manager made lives on.
+  engine.CreateObject("AudioManager", &scene).AddComponent<AudioManager>();
 
   GameObject& root = engine.CreateUIObject("TestCard", &scene);
+  AudioSource& speaker = root.AddComponent<AudioSource>();
   root.AddComponent<Canvas>();
   root.AddComponent<CanvasScaler>().referenceResolution = {720, 1280};
 
@@ -134,8 +150,8 @@ void BuildTestCardScene(Scene& scene) {
           {0, -205}, {640, 44})
       .color = kNearWhite.WithAlpha(0.7f);
   AddSpriteGrid(root, sprites);
-  AddDots(root, sprites);
-  AddButton(root, sprites);
+  AddDots(root, sprites, speaker);
+  AddButton(root, sprites, speaker);
   AddText(root, "Footer", "Two lines of small text,\nleft aligned, to check wrapping and spacing.", 28,
           FontStyle::Regular, {0.5f, 0.f}, {0, 56}, {640, 80})
       .alignment = TextAnchor::MiddleLeft;
