@@ -29,11 +29,6 @@ class TestCard : public ::testing::Test {
     EXPECT_NE(o, nullptr) << path;
     return o ? o->transform().position().xy() : Vec2{};
   }
-  void Tap(Vec2 at) {
-    w.device.Press(0, at);
-    w.device.Release(0, at);
-    w.Frames(1);
-  }
   std::vector<std::string> Played() {
     std::vector<std::string> names;
     for (auto& p : w.device.played()) names.push_back(p.clip);
@@ -43,13 +38,13 @@ class TestCard : public ::testing::Test {
 };
 
 TEST_F(TestCard, TappingDotsAndTheButtonPlaysThroughTheSoundSetting) {
-  Tap(CentreOf("Dots/dot_0"));
-  Tap(CentreOf("Dots/dot_2"));
-  Tap(CentreOf("Button"));
+  w.Tap(CentreOf("Dots/dot_0"));
+  w.Tap(CentreOf("Dots/dot_2"));
+  w.Tap(CentreOf("Button"));
   EXPECT_EQ(Played(), (std::vector<std::string>{"connect_0", "connect_2", "completion"}));
 
   AudioManager::TurnOffSound();
-  Tap(CentreOf("Button"));
+  w.Tap(CentreOf("Button"));
   EXPECT_EQ(Played().size(), 3u);
   EXPECT_EQ(w.store.GetInt(AudioManager::AUDIO_ON_OFF_KEY), 0);
 }

@@ -79,11 +79,7 @@ TEST_F(Pointer, DragStartsPastTheThresholdAndCancelsTheClick) {
   EXPECT_EQ(log, (std::vector<std::string>{"P:down:0", "P:up:0", "P:click:0", "P:exit:0"}));
 
   log.clear();
-  w.device.Press(0, at);
-  w.device.Move(0, at + Vec2{0, 12});
-  w.device.Move(0, at + Vec2{0, 20});
-  w.device.Release(0, at + Vec2{0, 20});
-  w.Frames(1);
+  w.Drag(at, at + Vec2{0, 20}, 2);  // moves of 10 px: the first one starts the drag
   EXPECT_EQ(log, (std::vector<std::string>{"P:down:0", "P:begin:0", "P:drag:0", "P:drag:0", "P:up:0", "P:end:0",
                                            "P:exit:0"}));
 }

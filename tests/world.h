@@ -24,6 +24,24 @@ class World {
   // Runs whole frames until at least `s` seconds of real time have passed.
   void Seconds(double s) { Frames(int(s / kFrame + 0.5)); }
 
+  // A press and release at one screen point, then a frame.
+  void Tap(Vec2 screen, int pointerId = 0) {
+    device.Press(pointerId, screen);
+    device.Release(pointerId, screen);
+    Frames(1);
+  }
+  // A press, `steps` moves in a straight line a frame apart, and a release at the end.
+  void Drag(Vec2 from, Vec2 to, int steps = 8, int pointerId = 0) {
+    device.Press(pointerId, from);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      device.Move(pointerId, Vec2::Lerp(from, to, float(i) / float(steps)));
+      Frames(1);
+    }
+    device.Release(pointerId, to);
+    Frames(1);
+  }
+
   GameObject& Object(const std::string& name = "object") { return engine.CreateObject(name); }
   GameObject& UIObject(const std::string& name = "ui") { return engine.CreateUIObject(name); }
 
