@@ -27,8 +27,9 @@ Rect Fitted(const Rect& r, const Sprite* sprite) {
 }
 
 // Nine quads: corners keep their size, edges stretch one way, the middle both.
-void AppendSliced(DrawMesh& mesh, const Affine2& m, const Rect& r, const Sprite& s, Color c) {
-  float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1;
+void AppendSliced(DrawMesh& mesh, const Affine2& m, const Rect& r, const Sprite& s, float multiplier, Color c) {
+  float ppu = s.pixelsPerUnit * multiplier;
+  if (!(ppu > 0)) ppu = 1;
   float l = s.border[0] / ppu, b = s.border[1] / ppu, rt = s.border[2] / ppu, t = s.border[3] / ppu;
   // A rect smaller than its borders shrinks them in proportion.
   if (l + rt > r.width && l + rt > 0) { float k = r.width / (l + rt); l *= k; rt *= k; }
@@ -104,7 +105,7 @@ void Image::Draw(std::vector<DrawItem>& out, float alpha) const {
   if (preserveAspect && type != Type::Sliced) r = Fitted(r, sprite.get());
 
   if (sliced) {
-    AppendSliced(mesh, m, r, *sprite, c);
+    AppendSliced(mesh, m, r, *sprite, pixelsPerUnitMultiplier, c);
   } else if (type == Type::Filled) {
     float amount = std::clamp(fillAmount, 0.f, 1.f);
     if (amount <= 0) return;

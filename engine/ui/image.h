@@ -21,6 +21,9 @@ class Image : public Graphic {
   float fillAmount = 1;  // 0..1
   bool fillClockwise = true;
   bool preserveAspect = false;
+  // Sliced borders are drawn this many times thinner: a line drawn thinner than its
+  // picture keeps round caps by setting it to picture height / drawn height.
+  float pixelsPerUnitMultiplier = 1;
 
   void Draw(std::vector<DrawItem>& out, float alpha) const override;
 };
