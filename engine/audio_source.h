@@ -18,7 +18,6 @@ class AudioSource : public Component {
   // Plays `clip`; a voice this source started before is stopped first.
   void Play();
   void Stop();
-  bool hasVoice() const { return voice_ != 0; }
 
  protected:
   void OnDisable() override { Stop(); }

@@ -16,13 +16,8 @@ void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   if (!awake_ || destroying_ || !owner_->activeInHierarchy()) return;
-  if (enabled && !onEnableCalled_) {
-    onEnableCalled_ = true;
-    OnEnable();
-  } else if (!enabled && onEnableCalled_) {
-    onEnableCalled_ = false;
-    OnDisable();
-  }
+  if (enabled) RaiseEnable();
+  else RaiseDisable();
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -46,6 +46,18 @@ class Component : public Object {
   friend class GameObject;
   friend class Engine;
 
+  // OnEnable and OnDisable come in pairs: each runs only when the other ran last.
+  void RaiseEnable() {
+    if (onEnableCalled_) return;
+    onEnableCalled_ = true;
+    OnEnable();
+  }
+  void RaiseDisable() {
+    if (!onEnableCalled_) return;
+    onEnableCalled_ = false;
+    OnDisable();
+  }
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awake_ = false;

@@ -64,10 +64,7 @@ void Engine::WakeUp(Component& c) {
     c.Awake();
   }
   if (c.destroying_ || !c.gameObject().activeInHierarchy()) return;
-  if (c.enabled_ && !c.onEnableCalled_) {
-    c.onEnableCalled_ = true;
-    c.OnEnable();
-  }
+  if (c.enabled_) c.RaiseEnable();
 }
 
 void Engine::EndBuild() {
@@ -103,10 +100,7 @@ void Engine::Destroy(Component& component) {
 }
 
 void Engine::EndHooks(Component& c) {
-  if (c.onEnableCalled_) {
-    c.onEnableCalled_ = false;
-    c.OnDisable();
-  }
+  c.RaiseDisable();
   if (c.awake_) c.OnDestroy();
 }
 
@@ -116,7 +110,7 @@ void Engine::EndHooksOfTree(GameObject& object) {
 }
 
 void Engine::RemoveFromOwner(GameObject& object) {
-  auto& list = object.parent_ ? object.parent_->children_ : object.scene()->roots_;
+  auto& list = object.OwnerList();
   auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &object; });
   if (it == list.end()) return;
   std::unique_ptr<GameObject> dying = std::move(*it);
@@ -211,7 +205,6 @@ void Engine::UnloadScene(Scene& scene) {
   if (&scene == persistent_) return;
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& p) { return p.get() == &scene; });
   if (it == scenes_.end()) return;
-  scene.loaded_ = false;
   for (auto& root : scene.roots_) Destroy(*root);
   unloading_.push_back(std::move(*it));
   scenes_.erase(it);

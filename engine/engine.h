@@ -62,7 +62,6 @@ class Engine {
 
   // --- Scenes ---
   void RegisterScene(const std::string& name, SceneBuilder builder);
-  bool HasScene(const std::string& name) const { return builders_.count(name) > 0; }
   // Builds the scene now. Single unloads every other scene first (not the persistent one).
   Scene* LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
   // The same, at the start of the next frame; `done` is told the scene when it is built.
@@ -71,7 +70,6 @@ class Engine {
   void UnloadScene(Scene& scene);
   Scene* FindScene(const std::string& name) const;
   Scene* activeScene() const { return active_; }
-  void SetActiveScene(Scene& scene) { active_ = &scene; }
   Scene& persistentScene() { return *persistent_; }
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   GameObject* FindRoot(const std::string& name) const;

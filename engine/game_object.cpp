@@ -51,10 +51,7 @@ void GameObject::PropagateActive(bool nowActive) {
       engine_.WakeUp(*c);
     } else {
       engine_.routines().StopAllOf(c);
-      if (c->onEnableCalled_) {
-        c->onEnableCalled_ = false;
-        c->OnDisable();
-      }
+      c->RaiseDisable();
     }
   }
   for (auto& ref : children) {
@@ -75,6 +72,10 @@ GameObject* GameObject::FindChild(const std::string& name) const {
   for (auto& c : children_)
     if (c->name_ == name && !c->destroying_) return c.get();
   return nullptr;
+}
+
+std::vector<std::unique_ptr<GameObject>>& GameObject::OwnerList() {
+  return parent_ ? parent_->children_ : scene()->roots_;
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {

@@ -73,6 +73,8 @@ class GameObject : public Object {
   friend class Transform;
 
   void Attach(std::unique_ptr<Component> component);
+  // The list that owns this object: its parent's children, or its scene's roots.
+  std::vector<std::unique_ptr<GameObject>>& OwnerList();
   // Runs enable or disable hooks across this subtree after an activity change.
   void PropagateActive(bool nowActive);
 

@@ -47,12 +47,6 @@ class Listeners {
   void Remove(const void* key) { Erase(KeyId(nullptr, key)); }
   void Remove(const Object& owner, const void* key) { Erase(KeyId(&owner, key)); }
 
-  // Removes every listener of this owner.
-  void RemoveAllOf(const void* owner) {
-    std::erase_if(entries_, [&](const auto& e) { return e->id.owner == owner; });
-  }
-  void Clear() { entries_.clear(); }
-  bool Empty() const { return entries_.empty(); }
   size_t Size() const { return entries_.size(); }
 
   void Raise(Args... args) {

@@ -22,9 +22,7 @@ Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routi
   return {*this};
 }
 
-void Routine::Destroy() {
-  // A nested chain is owned top-down: destroy the children first.
-  Handle h = std::exchange(handle_, {});
+void Routine::DestroyChain(Handle h) {
   while (h) {
     Handle child = h.promise().child;
     h.destroy();

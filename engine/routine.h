@@ -74,11 +74,13 @@ class Routine {
   ~Routine() { Destroy(); }
 
   Handle Release() { return std::exchange(handle_, {}); }
+  // Frees a routine and every routine it was awaiting; a nested chain is owned top-down.
+  static void DestroyChain(Handle h);
   explicit operator bool() const { return bool(handle_); }
 
  private:
   explicit Routine(Handle h) : handle_(h) {}
-  void Destroy();
+  void Destroy() { DestroyChain(std::exchange(handle_, {})); }
   Handle handle_;
 };
 

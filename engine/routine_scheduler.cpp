@@ -3,21 +3,8 @@
 #include <algorithm>
 
 namespace ub {
-namespace {
-
-// Frees a routine and every routine it was awaiting.
-void DestroyChain(Routine::Handle h) {
-  while (h) {
-    Routine::Handle child = h.promise().child;
-    h.destroy();
-    h = child;
-  }
-}
-
-}  // namespace
-
 RoutineScheduler::~RoutineScheduler() {
-  for (Entry& e : entries_) DestroyChain(e.handle);
+  for (Entry& e : entries_) Routine::DestroyChain(e.handle);
 }
 
 RoutineHandle RoutineScheduler::Start(const Component* owner, Routine routine) {
@@ -117,7 +104,7 @@ void RoutineScheduler::Sweep() {
     return e.stopped;
   });
   // Destroying a frame runs destructors that might stop other routines: do it last.
-  for (Routine::Handle h : dead) DestroyChain(h);
+  for (Routine::Handle h : dead) Routine::DestroyChain(h);
 }
 
 }  // namespace ub

@@ -19,7 +19,6 @@ class Scene {
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   GameObject* FindRoot(const std::string& name) const;
   GameObject* FindRootByTag(const std::string& tag) const;
-  bool isLoaded() const { return loaded_; }
 
  private:
   friend class Engine;
@@ -30,7 +29,6 @@ class Scene {
   Engine& engine_;
   std::string name_;
   std::vector<std::unique_ptr<GameObject>> roots_;
-  bool loaded_ = true;
 };
 
 }  // namespace ub

@@ -24,7 +24,6 @@ class SingleInstance : public Component {
     if (persistAcrossScenes) engine().DontDestroyOnLoad(gameObject());
     return true;
   }
-  bool IsInstance() const { return instance_.Get() == this; }
 
  private:
   static inline Ref<T> instance_;

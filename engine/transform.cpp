@@ -18,13 +18,6 @@ Transform& Transform::GetChild(int index) const { return owner_.children().at(si
 
 namespace {
 
-// The list that holds an object: its parent's children, or its scene's roots.
-std::vector<std::unique_ptr<GameObject>>* SiblingList(GameObject& o) {
-  if (o.parent()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o.parent()->children());
-  Scene* s = o.scene();
-  return s ? const_cast<std::vector<std::unique_ptr<GameObject>>*>(&s->roots()) : nullptr;
-}
-
 auto FindIn(std::vector<std::unique_ptr<GameObject>>& list, const GameObject& o) {
   return std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &o; });
 }
@@ -32,25 +25,23 @@ auto FindIn(std::vector<std::unique_ptr<GameObject>>& list, const GameObject& o)
 }  // namespace
 
 int Transform::GetSiblingIndex() const {
-  auto* list = SiblingList(owner_);
-  if (!list) return 0;
-  return int(FindIn(*list, owner_) - list->begin());
+  auto& list = owner_.OwnerList();
+  return int(FindIn(list, owner_) - list.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-  auto* list = SiblingList(owner_);
-  if (!list) return;
-  auto it = FindIn(*list, owner_);
-  if (it == list->end()) return;
+  auto& list = owner_.OwnerList();
+  auto it = FindIn(list, owner_);
+  if (it == list.end()) return;
   std::unique_ptr<GameObject> self = std::move(*it);
-  list->erase(it);
-  index = std::clamp(index, 0, int(list->size()));
-  list->insert(list->begin() + index, std::move(self));
+  list.erase(it);
+  index = std::clamp(index, 0, int(list.size()));
+  list.insert(list.begin() + index, std::move(self));
 }
 
 void Transform::SetAsLastSibling() {
-  auto* list = SiblingList(owner_);
-  if (list) SetSiblingIndex(int(list->size()) - 1);
+  auto& list = owner_.OwnerList();
+  SetSiblingIndex(int(list.size()) - 1);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -65,10 +56,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Vec3 worldScale = lossyScale();
   Scene* scene = owner_.scene();
 
-  auto* from = SiblingList(owner_);
-  auto it = FindIn(*from, owner_);
+  auto& from = owner_.OwnerList();
+  auto it = FindIn(from, owner_);
   std::unique_ptr<GameObject> self = std::move(*it);
-  from->erase(it);
+  from.erase(it);
   if (target) {
     owner_.parent_ = target;
     owner_.scene_ = nullptr;

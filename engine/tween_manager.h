@@ -55,6 +55,15 @@ class TweenManager {
                std::function<void()> capture, std::function<void(float)> apply,
                bool linearProgress = false);
 
+  // From the value `get` reads when the tween starts to `to`, written through `set`.
+  // T needs +, - and * float (floats, vectors, colours).
+  template <class T, class Get, class Set>
+  TweenRef FromCurrent(GameObject& owner, const void* target, float duration, Get get, Set set, T to) {
+    auto from = std::make_shared<T>();
+    return Add(owner, target, duration, [from, get] { *from = get(); },
+               [from, set, to](float e) { set(*from + (to - *from) * e); });
+  }
+
   // Both return how many tweens they stopped.
   int Kill(const void* target, bool complete = false);
   int KillAllOf(const GameObject& owner, bool complete = false);

@@ -8,13 +8,9 @@
 namespace ub {
 namespace {
 
-// A tween of a Vec3 between a start read when the tween begins and a fixed end.
-TweenRef Vec3Tween(Transform& t, float duration, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to) {
-  auto from = std::make_shared<Vec3>();
-  GameObject& owner = t.gameObject();
-  return owner.engine().tweens().Add(
-      owner, &t, duration, [from, get] { *from = get(); },
-      [from, set, to](float e) { set(Vec3::Lerp(*from, to, e)); });
+template <class Get, class Set>
+TweenRef Vec3Tween(Transform& t, float duration, Get get, Set set, Vec3 to) {
+  return t.gameObject().engine().tweens().FromCurrent(t.gameObject(), &t, duration, get, set, to);
 }
 
 TweenRef PunchTween(Transform& t, float duration, std::function<Vec3()> get, std::function<void(Vec3)> set,
@@ -34,8 +30,7 @@ float PunchOffset(float t, int vibrato, float elasticity) {
   int swings = vibrato < 1 ? 1 : vibrato;
   float wave = std::sin(t * kPi * 2 * swings);
   if (wave < 0) wave *= std::clamp(elasticity, 0.f, 1.f);
-  // The swings shrink as the punch settles; a quarter-wave head start lets the first
-  // swing reach nearly the full punch.
+  // The swings shrink linearly as the punch settles.
   return wave * (1 - t);
 }
 

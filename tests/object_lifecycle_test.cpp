@@ -109,7 +109,7 @@ TEST_F(Lifecycle, ScenesLoadSingleOrAdditiveAndKeepPersistentObjects) {
   w.engine.RegisterScene("A", [](Scene& s) { s.engine().CreateObject("rootA").AddComponent<Hooks>("a"); });
   w.engine.RegisterScene("B", [](Scene& s) {
     s.engine().CreateObject("rootB").AddComponent<Hooks>("b");
-    s.engine().CreateObject("keeper");
+    s.engine().CreateObject("keeper").SetTag("Keeper");
   });
   Scene* a = w.engine.LoadScene("A");
   ASSERT_NE(a, nullptr);
@@ -117,7 +117,8 @@ TEST_F(Lifecycle, ScenesLoadSingleOrAdditiveAndKeepPersistentObjects) {
   EXPECT_EQ(w.engine.activeScene(), a);
   EXPECT_NE(w.engine.FindRoot("rootA"), nullptr);
   EXPECT_EQ(b->FindRoot("rootB")->scene(), b);
-  w.engine.DontDestroyOnLoad(*b->FindRoot("keeper"));
+  ASSERT_NE(b->FindRootByTag("Keeper"), nullptr);
+  w.engine.DontDestroyOnLoad(*b->FindRootByTag("Keeper"));
 
   journal.clear();
   w.engine.UnloadScene(*a);

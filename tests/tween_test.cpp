@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tween.h"
+#include "platform/ui.h"
 #include "tests/world.h"
 
 namespace ub {
@@ -91,6 +92,29 @@ TEST_F(Tweens, KillingOtherTweensFromACallbackIsSafe) {
   w.Frames(40);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(b, 0);
+}
+
+TEST_F(Tweens, EachKindStartsFromTheCurrentValueAndLandsOnItsTarget) {
+  GameObject& ui = w.UIObject("panel");
+  Image& image = ui.AddComponent<Image>();
+  CanvasGroup& group = ui.AddComponent<CanvasGroup>();
+  RectTransform& rt = *ui.rectTransform();
+  rt.SetAnchoredPosition({10, 10});
+  DoMove(t, {30, 40, 0}, 0.2f);
+  DoLocalRotate(t, 90, 0.2f);
+  DoAnchorPos(rt, {-5, 5}, 0.2f);
+  DoFade(image, 0.25f, 0.2f);
+  DoFade(group, 0, 0.2f);
+  DoColor(image, Color{0, 1, 0, 1}, 0.3f);  // later, so its alpha wins over the fade's
+  w.Frames(6);
+  EXPECT_GT(rt.anchoredPosition().x, -5);
+  EXPECT_LT(rt.anchoredPosition().x, 10) << "on its way from where it was";
+  w.Frames(20);
+  EXPECT_EQ(t.position(), (Vec3{30, 40, 0}));
+  EXPECT_EQ(t.localRotation(), 90);
+  EXPECT_EQ(rt.anchoredPosition(), (Vec2{-5, 5}));
+  EXPECT_EQ(group.alpha, 0);
+  EXPECT_EQ(image.color, (Color{0, 1, 0, 1}));
 }
 
 TEST_F(Tweens, PunchSpringsOutAndSettlesWhereItStarted) {

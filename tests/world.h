@@ -21,8 +21,6 @@ class World {
       engine.RunFrame();
     }
   }
-  // Runs whole frames until at least `s` seconds of real time have passed.
-  void Seconds(double s) { Frames(int(s / kFrame + 0.5)); }
 
   // A press and release at one screen point, then a frame.
   void Tap(Vec2 screen, int pointerId = 0) {

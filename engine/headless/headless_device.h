@@ -46,7 +46,6 @@ class HeadlessDevice : public Device {
   void StopVoice(uint64_t voice) override { stopped_.push_back(voice); }
   const std::vector<PlayedSound>& played() const { return played_; }
   const std::vector<uint64_t>& stoppedVoices() const { return stopped_; }
-  void ClearPlayed() { played_.clear(); }
 
   // --- Services of the machine ---
   void SetDeviceId(std::string id) { deviceId_ = std::move(id); }

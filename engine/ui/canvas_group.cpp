@@ -9,9 +9,7 @@ GroupState GroupStateOf(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->parent()) {
     const CanvasGroup* g = o->GetComponent<CanvasGroup>();
     if (!g || !g->enabled()) continue;
-    state.alpha *= g->alpha;
-    state.interactable = state.interactable && g->interactable;
-    state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    state.Apply(*g);
     if (g->ignoreParentGroups) break;
   }
   return state;

@@ -18,6 +18,12 @@ struct GroupState {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+
+  void Apply(const CanvasGroup& g) {
+    alpha *= g.alpha;
+    interactable = interactable && g.interactable;
+    blocksRaycasts = blocksRaycasts && g.blocksRaycasts;
+  }
 };
 GroupState GroupStateOf(const class GameObject& object);
 

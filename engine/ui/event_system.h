@@ -31,7 +31,6 @@ class EventSystem {
   std::vector<RaycastHit> RaycastAll(Vec2 screen) const;
   // Whether anything takes a hit there.
   bool IsPointerOverUI(Vec2 screen) const { return !RaycastAll(screen).empty(); }
-  bool IsPressed(int pointerId) const { return pointers_.count(pointerId) > 0; }
   // Where the most recent pointer event of any pointer happened.
   Vec2 lastPointerPosition() const { return lastPosition_; }
 

@@ -1,7 +1,5 @@
 #include "engine/ui/graphic.h"
 
-#include <memory>
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/tween_manager.h"
@@ -15,9 +13,7 @@ void Graphic::CrossFadeTint(Color target, float seconds) {
     tint_ = target;
     return;
   }
-  auto from = std::make_shared<Color>();
-  tweens.Add(gameObject(), &tint_, seconds, [this, from] { *from = tint_; },
-             [this, from, target](float e) { tint_ = Color::Lerp(*from, target, e); })
+  tweens.FromCurrent(gameObject(), &tint_, seconds, [this] { return tint_; }, [this](Color c) { tint_ = c; }, target)
       .SetEase(Ease::Linear)
       .SetUnscaled();
 }

@@ -1,5 +1,3 @@
-#include <memory>
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ui/canvas_group.h"
@@ -9,24 +7,19 @@
 namespace ub {
 
 TweenRef DoFade(Graphic& g, float alpha, float duration) {
-  auto from = std::make_shared<float>();
-  return g.engine().tweens().Add(
-      g.gameObject(), &g, duration, [&g, from] { *from = g.color.a; },
-      [&g, from, alpha](float e) { g.color.a = *from + (alpha - *from) * e; });
+  return g.engine().tweens().FromCurrent(
+      g.gameObject(), &g, duration, [&g] { return g.color.a; }, [&g](float a) { g.color.a = a; }, alpha);
 }
 
 TweenRef DoFade(CanvasGroup& group, float alpha, float duration) {
-  auto from = std::make_shared<float>();
-  return group.engine().tweens().Add(
-      group.gameObject(), &group, duration, [&group, from] { *from = group.alpha; },
-      [&group, from, alpha](float e) { group.alpha = *from + (alpha - *from) * e; });
+  return group.engine().tweens().FromCurrent(
+      group.gameObject(), &group, duration, [&group] { return group.alpha; },
+      [&group](float a) { group.alpha = a; }, alpha);
 }
 
 TweenRef DoColor(Graphic& g, Color to, float duration) {
-  auto from = std::make_shared<Color>();
-  return g.engine().tweens().Add(
-      g.gameObject(), &g, duration, [&g, from] { *from = g.color; },
-      [&g, from, to](float e) { g.color = Color::Lerp(*from, to, e); });
+  return g.engine().tweens().FromCurrent(
+      g.gameObject(), &g, duration, [&g] { return g.color; }, [&g](Color c) { g.color = c; }, to);
 }
 
 int KillTweens(const Component& target, bool complete) {

@@ -15,16 +15,11 @@ void Walk(GameObject& o, GroupState state, const std::function<void(Graphic&, co
   if (!o.activeSelf() || o.isDestroying()) return;
   if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) {
     if (g->ignoreParentGroups) state = GroupState{};
-    state.alpha *= g->alpha;
-    state.interactable = state.interactable && g->interactable;
-    state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+    state.Apply(*g);
   }
   if (Graphic* graphic = o.GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled()) visit(*graphic, state);
-  // A hook called from a visit may change the children; walk what is there now.
-  std::vector<Ref<GameObject>> children;
-  for (auto& child : o.children()) children.emplace_back(child.get());
-  for (auto& ref : children)
-    if (GameObject* child = ref.Get()) Walk(*child, state, visit);
+  // Visits only read (they draw or hit-test), so the children cannot change meanwhile.
+  for (const auto& child : o.children()) Walk(*child, state, visit);
 }
 
 }  // namespace
