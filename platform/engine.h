@@ -15,5 +15,6 @@
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/single_instance.h"
+#include "engine/text_asset.h"
 #include "engine/time.h"
 #include "engine/transform.h"

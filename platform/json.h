@@ -175,6 +175,14 @@ bool ReadMember(const Json& j, std::string_view name, T& out) noexcept {
   }
 }
 
+// Like ReadMember, but a missing member is fine and leaves out at its default: false only
+// when the member is there and cannot be read.
+template <class T>
+bool ReadOptionalMember(const Json& j, std::string_view name, T& out) noexcept {
+  if (!j.is_object() || j.find(name) == j.end()) return true;
+  return ReadMember(j, name, out);
+}
+
 // Parses text; std::nullopt on malformed text or nesting deeper than kMaxJsonDepth.
 // Never throws.
 inline std::optional<Json> ParseJson(std::string_view text) noexcept {
