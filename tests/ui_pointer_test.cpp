@@ -97,6 +97,20 @@ TEST_F(Pointer, ReleasingOutsideThePressedElementIsNoClick) {
                                            "B:exit:0"}));
 }
 
+TEST_F(Pointer, MovingOntoAChildDoesNotLeaveTheParent) {
+  Image& area = test::MakeImage(canvas.gameObject(), "area", {0, 0}, {400, 200});
+  Image& dot = test::MakeImage(area.gameObject(), "dot", {100, 0}, {50, 50});
+  ProbeOn(area, "Area");
+  ProbeOn(dot, "Dot");
+  w.device.Press(0, test::Screen(w, {-100, 0}));
+  w.device.Move(0, test::Screen(w, {100, 0}));   // onto the child: no exit
+  w.device.Move(0, test::Screen(w, {150, 50}));  // back onto the area: the child is left
+  w.device.Move(0, test::Screen(w, {300, 0}));   // off both
+  w.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"Area:down:0", "Area:begin:0", "Area:drag:0", "Dot:exit:0", "Area:drag:0",
+                                           "Area:exit:0", "Area:drag:0"}));
+}
+
 class ButtonTest : public Pointer {
  protected:
   void SetUp() override {

@@ -62,11 +62,16 @@ void EventSystem::SetHover(PointerState& p, GameObject* object) {
   if (p.hover.Get() == object) return;
   Ref<GameObject> old = p.hover;
   p.hover = object;
-  Send<IPointerExitHandler>(old, [&](auto& h) { h.OnPointerExit(p.data); });
-  // Exit goes up the whole chain of the old object, as does enter for the new one.
-  for (GameObject* o = old.Get() ? old->parent() : nullptr; o; o = o->parent())
+  auto isAncestorOrSelf = [](GameObject* a, GameObject* of) {
+    for (GameObject* o = of; o; o = o->parent())
+      if (o == a) return true;
+    return false;
+  };
+  // Only what the pointer really leaves gets an exit, and only what it newly enters an
+  // enter: moving onto a child does not leave the parent.
+  for (GameObject* o = old.Get(); o && !isAncestorOrSelf(o, object); o = o->parent())
     Send<IPointerExitHandler>(Ref<GameObject>(o), [&](auto& h) { h.OnPointerExit(p.data); });
-  for (GameObject* o = object; o; o = o->parent())
+  for (GameObject* o = object; o && !isAncestorOrSelf(o, old.Get()); o = o->parent())
     Send<IPointerEnterHandler>(Ref<GameObject>(o), [&](auto& h) { h.OnPointerEnter(p.data); });
 }
 
