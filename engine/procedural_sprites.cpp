@@ -70,10 +70,41 @@ SpritePicture Capsule(int lengthPx, int thicknessPx) {
   return {canvas.ToBitmap(), {cap, 0, cap, 0}};
 }
 
+SpritePicture ThinLine(int lengthPx, int heightPx, float thicknessPx) {
+  const int length = std::max(lengthPx, heightPx);
+  ShapeCanvas canvas = PixelCanvas(length, heightPx);
+  const float r = heightPx * 0.5f;
+  const float t = std::clamp(thicknessPx, 1.f, std::max(heightPx - 1.f, 1.f));
+  canvas.Add([&](Vec2 p) { return Sdf::Segment(p, {r, r}, {length - r, r}, t - 1); });
+  const int cap = std::min(int(std::ceil(r)), std::max((length - 1) / 2, 0));
+  return {canvas.ToBitmap(), {cap, 0, cap, 0}};
+}
+
+SpritePicture DoubleLine(int lengthPx, int heightPx, float thicknessPx) {
+  const int length = std::max(lengthPx, heightPx);
+  ShapeCanvas canvas = PixelCanvas(length, heightPx);
+  const float r = heightPx * 0.5f;
+  // Each line sits half a pixel inside its edge of the picture, like the capsule's outline.
+  const float t = std::clamp(thicknessPx, 1.f, std::max(heightPx * 0.5f - 0.5f, 1.f));
+  for (float y : {0.5f + t * 0.5f, heightPx - 0.5f - t * 0.5f})
+    canvas.Add([&](Vec2 p) { return Sdf::Segment(p, {r, y}, {length - r, y}, t - 1); });
+  const int cap = std::min(int(std::ceil(r)), std::max((length - 1) / 2, 0));
+  return {canvas.ToBitmap(), {cap, 0, cap, 0}};
+}
+
 Bitmap Chevron(int sizePx) {
   ShapeCanvas canvas(sizePx, sizePx, 100);
   canvas.Add([](Vec2 p) {
     return std::min(Sdf::Segment(p, {36, 18}, {68, 50}, 17), Sdf::Segment(p, {68, 50}, {36, 82}, 17));
+  });
+  return canvas.ToBitmap();
+}
+
+Bitmap BoldChevron(int sizePx) {
+  ShapeCanvas canvas(sizePx, sizePx, 100);
+  canvas.Add([](Vec2 p) {
+    // Narrower than a right angle, so it reads as pointing even when small.
+    return std::min(Sdf::Segment(p, {28, 20}, {72, 50}, 26), Sdf::Segment(p, {72, 50}, {28, 80}, 26));
   });
   return canvas.ToBitmap();
 }
@@ -96,6 +127,9 @@ const char* SpriteName(SpriteId id) {
     case SpriteId::Capsule: return "capsule";
     case SpriteId::Chevron: return "chevron";
     case SpriteId::Triangle: return "triangle";
+    case SpriteId::ThinLine: return "thin_line";
+    case SpriteId::DoubleLine: return "double_line";
+    case SpriteId::BoldChevron: return "bold_chevron";
     case SpriteId::Hand: return "hand";
     case SpriteId::Lock: return "lock";
     case SpriteId::Coin: return "coin";
@@ -118,18 +152,28 @@ std::vector<SpriteId> AllSpriteIds() {
   return ids;
 }
 
+bool IsLineSprite(SpriteId id) {
+  return id == SpriteId::Capsule || id == SpriteId::ThinLine || id == SpriteId::DoubleLine;
+}
+
 SpritePicture DrawSprite(SpriteId id, int sizePx) {
   namespace S = ProceduralSprites;
   namespace I = ProceduralIcons;
   if (sizePx <= 0) return {};
+  const int line = std::max(sizePx / 2, 1);  // height of the line sprites
   switch (id) {
     case SpriteId::Circle: return {S::Circle(sizePx)};
     case SpriteId::Ring: return {S::Ring(sizePx, std::max(sizePx / 12.f, 1.5f))};
     case SpriteId::Glow: return {S::SoftGlow(sizePx)};
     case SpriteId::RoundedRect: return S::RoundedRect(sizePx, sizePx, sizePx / 4.f);
-    case SpriteId::Capsule: return S::Capsule(sizePx, std::max(sizePx / 2, 1));
+    case SpriteId::Capsule: return S::Capsule(sizePx, line);
     case SpriteId::Chevron: return {S::Chevron(sizePx)};
     case SpriteId::Triangle: return {S::Triangle(sizePx)};
+    // Proportions of the board's lines: an idle line 5/6 as thick as a drawn one, and a
+    // double line of two strokes a third of the height each.
+    case SpriteId::ThinLine: return S::ThinLine(sizePx, line, line * 5 / 6.f);
+    case SpriteId::DoubleLine: return S::DoubleLine(sizePx, line, line / 3.f);
+    case SpriteId::BoldChevron: return {S::BoldChevron(sizePx)};
     case SpriteId::Hand: return {I::Hand(sizePx)};
     case SpriteId::Lock: return {I::Lock(sizePx)};
     case SpriteId::Coin: return {I::Coin(sizePx)};

@@ -24,21 +24,31 @@ SpritePicture RoundedRect(int widthPx, int heightPx, float radiusPx);
 // A horizontal line with round caps, lengthPx x thicknessPx. Its caps are the left and
 // right borders, so stretching it along x keeps them round.
 SpritePicture Capsule(int lengthPx, int thicknessPx);
+// A round-capped line thinner than its picture, centred across it with clear rows above
+// and below, so it can share a rectangle with a full-height capsule and read thinner.
+SpritePicture ThinLine(int lengthPx, int heightPx, float thicknessPx);
+// Two round-capped lines along the top and the bottom of the picture, clear between them.
+SpritePicture DoubleLine(int lengthPx, int heightPx, float thicknessPx);
 // Pointing right (+x), centred in a square canvas.
 Bitmap Chevron(int sizePx);
+// A bolder chevron filling nearly the whole height of its square, pointing right: it
+// marks a line's direction inside the line's own width.
+Bitmap BoldChevron(int sizePx);
 Bitmap Triangle(int sizePx);
 
 }  // namespace ProceduralSprites
 
 enum class SpriteId {
-  Circle, Ring, Glow, RoundedRect, Capsule, Chevron, Triangle,
+  Circle, Ring, Glow, RoundedRect, Capsule, Chevron, Triangle, ThinLine, DoubleLine, BoldChevron,
   Hand, Lock, Coin, Star, Chest, Cup, Gear, Undo, Restart, Bulb, Play, Video
 };
 
 const char* SpriteName(SpriteId id);  // "circle", "ring", "glow", "rounded_rect", ...
 std::vector<SpriteId> AllSpriteIds();
-// Every sprite at one size: a sizePx square, except the capsule, which is sizePx long
-// and sizePx / 2 thick.
+// Whether the sprite is a horizontal line: sizePx long and sizePx / 2 high when drawn.
+bool IsLineSprite(SpriteId id);
+// Every sprite at one size: a sizePx square, except the lines, which are
+// sizePx long and sizePx / 2 high.
 SpritePicture DrawSprite(SpriteId id, int sizePx);
 
 }  // namespace ub

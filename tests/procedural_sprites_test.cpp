@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ub {
 namespace {
@@ -19,7 +21,7 @@ TEST(ProceduralSpritesTest, EverySpriteIsDrawnAtItsSizeAsTintableShape) {
     const SpritePicture pic = DrawSprite(id, kSize);
     const Bitmap& b = pic.bitmap;
     EXPECT_EQ(b.width, kSize);
-    EXPECT_EQ(b.height, id == SpriteId::Capsule ? kSize / 2 : kSize);
+    EXPECT_EQ(b.height, IsLineSprite(id) ? kSize / 2 : kSize);
     ASSERT_EQ(b.rgba.size(), size_t(b.width) * b.height * 4);
     int opaque = 0, clear = 0;
     bool white = true;
@@ -86,6 +88,31 @@ TEST(ProceduralSpritesTest, SlicedShapesKeepCornersInsideBorders) {
   EXPECT_EQ(AlphaAt(capsule.bitmap, 0, 0), 0);     // round cap, not a square end
   EXPECT_EQ(AlphaAt(capsule.bitmap, 50, 0) > 0, AlphaAt(capsule.bitmap, 50, 19) > 0);
   EXPECT_EQ(AlphaAt(capsule.bitmap, 50, 10), 255);
+}
+
+// Columns of a line sprite's stretched middle, read top to bottom: the thin line is clear
+// above and below, the double line clear in the middle, and both keep round caps.
+TEST(ProceduralSpritesTest, BoardLinesShareTheCapsuleShapeWithTheirOwnProfile) {
+  struct Case {
+    SpriteId id;
+    std::vector<std::pair<int, bool>> rows;  // row of the middle column, covered
+  };
+  const Case cases[] = {
+      {SpriteId::Capsule, {{1, true}, {16, true}, {30, true}}},
+      {SpriteId::ThinLine, {{0, false}, {4, true}, {16, true}, {27, true}, {31, false}}},
+      {SpriteId::DoubleLine, {{1, true}, {8, true}, {16, false}, {23, true}, {30, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(SpriteName(c.id));
+    const SpritePicture pic = DrawSprite(c.id, 64);
+    ASSERT_EQ(pic.bitmap.height, 32);
+    EXPECT_GE(pic.border[0], 16);
+    EXPECT_GE(pic.border[2], 16);
+    for (auto [row, covered] : c.rows) EXPECT_EQ(AlphaAt(pic.bitmap, 32, row) > 128, covered) << "row " << row;
+    EXPECT_EQ(AlphaAt(pic.bitmap, 0, 1), 0) << "round cap";
+    // The middle columns stretch: every one of them is the same.
+    for (int y = 0; y < 32; ++y) EXPECT_EQ(AlphaAt(pic.bitmap, pic.border[0], y), AlphaAt(pic.bitmap, 40, y));
+  }
 }
 
 TEST(ProceduralSpritesTest, DegenerateSizesGiveEmptyPictures) {
