@@ -1,5 +1,6 @@
 #include "scenes/test_card_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,7 @@ constexpr Color kNearWhite{0.95f, 0.96f, 0.98f, 1};
 constexpr Color kBottom{0.07f, 0.09f, 0.16f, 1};  // about 20 % of the top's brightness
 constexpr Color kTop{0.20f, 0.25f, 0.42f, 1};
 constexpr int kColumns = 4;
-constexpr float kCellWidth = 170, kCellHeight = 128, kIcon = 76, kNameSize = 28;
+constexpr float kCellWidth = 170, kCellHeight = 108, kIcon = 60, kNameSize = 28;
 
 // A tall strip from dark at the bottom to lighter at the top, stretched over the screen.
 SpriteRef VerticalGradient() {
@@ -78,10 +79,12 @@ void AddSpriteGrid(GameObject& root, SpriteLibrary& sprites) {
     const int column = int(i) % kColumns, row = int(i) / kColumns;
     Vec2 centre{(column - (kColumns - 1) / 2.f) * kCellWidth, ((rows - 1) / 2.f - row) * kCellHeight};
     const std::string name = SpriteName(ids[i]);
-    Image& icon = AddImage(grid, name, sprites.Get(ids[i]), Color::White(), {0.5f, 0.5f}, centre + Vec2{0, 16},
+    Image& icon = AddImage(grid, name, sprites.Get(ids[i]), Color::White(), {0.5f, 0.5f}, centre + Vec2{0, 18},
                            {kIcon, kIcon});
     icon.preserveAspect = true;
-    AddText(grid, name + "_name", name, kNameSize, FontStyle::Regular, {0.5f, 0.5f}, centre + Vec2{0, -44},
+    std::string label = name;
+    std::replace(label.begin(), label.end(), '_', ' ');  // narrower, so long names keep apart
+    AddText(grid, name + "_name", label, kNameSize, FontStyle::Regular, {0.5f, 0.5f}, centre + Vec2{0, -36},
             {kCellWidth, 36})
         .wrap = false;
   }
