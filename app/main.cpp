@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,16 +18,26 @@
 #include "engine/render/surface_renderer.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/sqlite_store.h"
+#include "player/data_manager.h"
+#include "player/user_data_json.h"
+#include "scenes/data_objects.h"
 #include "scenes/test_card_scene.h"
 
 namespace ub {
 namespace {
 
+#ifndef UB_ASSET_DIR
+#define UB_ASSET_DIR "assets"
+#endif
+
 constexpr const char* kUsage =
-    "usage: unbroken [--data-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] [--seed N] [--help]";
+    "usage: unbroken [--data-dir DIR] [--assets-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] "
+    "[--seed N] [--print-progress] [--help]";
 
 struct Options {
   std::filesystem::path dataDir;
+  std::filesystem::path assetsDir = UB_ASSET_DIR;
+  bool printProgress = false;
   bool headless = false;
   std::optional<long long> frames;
   std::string screenshot;
@@ -61,6 +72,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(v)) return false;
       if (v.empty()) return error = "--data-dir needs a folder", false;
       o.dataDir = std::string(v);
+    } else if (arg == "--assets-dir") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--assets-dir needs a folder", false;
+      o.assetsDir = std::string(v);
+    } else if (arg == "--print-progress") {
+      o.printProgress = true;
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return false;
@@ -86,7 +103,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
 
 void RegisterScenes(Engine& engine) { engine.RegisterScene(kTestCardScene, BuildTestCardScene); }
 
-void StartGame(Engine& engine) {
+void StartGame(Engine& engine, const std::filesystem::path& assetsDir) {
+  CreateDataObjects(engine, assetsDir);
   RegisterScenes(engine);
   engine.LoadScene(kTestCardScene);
 }
@@ -100,7 +118,7 @@ int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   }
   device.SetRenderer(&renderer);
   Engine engine(device, store, seed);
-  StartGame(engine);
+  StartGame(engine, o.assetsDir);
   const long long frames = o.frames.value_or(1);
   for (long long i = 0; i < frames; ++i) {
     device.Advance(1.0 / 60.0);
@@ -133,7 +151,7 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
   {
     Engine engine(*device, store, seed);
     device->Attach(engine);
-    StartGame(engine);
+    StartGame(engine, o.assetsDir);
     long long frames = 0;
     while (!engine.quitRequested() && !device->quitRequested()) {
       const double start = device->RealSeconds();
@@ -150,6 +168,52 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
   return 0;
 }
 
+// Local time as 20240131-235959, for the names of files kept aside.
+std::string FileStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Prints the stored progress record as it is stored, or what a new player starts with when
+// there is none; notes go to stderr so stdout stays JSON. The store is only read, so this
+// is safe while the game runs.
+int PrintProgress(const std::filesystem::path& dataDir) {
+  const std::filesystem::path file = dataDir / "store.db";
+  std::string text;
+  std::error_code error;
+  // An empty file is what SQLite makes of a store that was never written to.
+  if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0) {
+    std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file);
+    if (!store) {
+      std::fprintf(stderr, "unbroken: cannot read the store at %s\n", file.c_str());
+      return 1;
+    }
+    text = store->GetString(DataManager::USER_DATA_KEY);
+  }
+  if (text.empty()) {
+    std::fprintf(stderr, "unbroken: no progress is stored in %s; a new player starts with:\n", dataDir.c_str());
+    std::printf("%s\n", WriteUserData(DataManager::NewUserData()).c_str());
+    return 0;
+  }
+  const UserDataReading reading = ReadUserData(text);
+  if (!reading.readable) {
+    std::fprintf(stderr,
+                 "unbroken: the stored progress record is unreadable (%s); the game will keep it under a "
+                 "backup key and start a new player. The stored text:\n",
+                 reading.error.c_str());
+    std::printf("%s\n", text.c_str());
+    return 1;
+  }
+  for (const std::string& repair : reading.repairs)
+    std::fprintf(stderr, "unbroken: the game will mend the stored record: %s\n", repair.c_str());
+  std::printf("%s\n", text.c_str());
+  return 0;
+}
+
 int Main(int argc, char** argv) {
   Options o;
   std::string error;
@@ -162,11 +226,9 @@ int Main(int argc, char** argv) {
     return 0;
   }
   const std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
-  std::unique_ptr<SqliteStore> store = SqliteStore::Open(dataDir / "store.db");
-  if (!store) {
-    std::fprintf(stderr, "unbroken: cannot open the store at %s\n", (dataDir / "store.db").c_str());
-    return 1;
-  }
+  if (o.printProgress) return PrintProgress(dataDir);
+  // Never fails: without a writable store the game runs on one in memory.
+  std::unique_ptr<KeyValueStore> store = OpenGameStore(dataDir / "store.db", FileStamp());
   const uint64_t seed =
       o.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
   return o.headless ? RunHeadless(o, *store, seed) : RunWindow(o, dataDir, *store, seed);

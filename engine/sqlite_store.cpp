@@ -32,6 +32,43 @@ bool Run(sqlite3_stmt* statement) {
   return rc == SQLITE_DONE;
 }
 
+SqliteStore::OpenFailure Classify(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return SqliteStore::OpenFailure::Damaged;
+    default:
+      return SqliteStore::OpenFailure::Unusable;
+  }
+}
+
+// `file` plus `suffix`, or with a counter after it when that name is taken.
+std::filesystem::path FreeName(const std::filesystem::path& file, const std::string& suffix) {
+  auto taken = [](const std::filesystem::path& name) {
+    std::error_code error;
+    return std::filesystem::exists(name, error) || std::filesystem::exists(name.string() + "-wal", error);
+  };
+  std::filesystem::path name = file.string() + suffix;
+  for (int n = 2; taken(name); ++n) name = file.string() + suffix + "-" + std::to_string(n);
+  return name;
+}
+
+// A file path as the path part of an SQLite URI.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[(unsigned char)c >> 4];
+      out += kHex[(unsigned char)c & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 void SqliteStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -43,7 +80,8 @@ void SqliteStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
 SqliteStore::SqliteStore(std::filesystem::path file, Database db)
     : file_(std::move(file)), db_(std::move(db)) {}
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file, OpenFailure* failure) {
+  if (failure) *failure = OpenFailure::Unusable;
   if (file.has_parent_path()) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
@@ -61,13 +99,91 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
   if (rc != SQLITE_OK) {
     Log::Error("KeyValueStore: could not open " + file.string() + ": " +
                (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    if (failure) *failure = Classify(rc);
     return nullptr;
   }
   sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
 
   std::unique_ptr<SqliteStore> store(new SqliteStore(file, std::move(db)));
-  if (!store->Prepare() || !store->Load()) return nullptr;
+  if (!store->Prepare() || !store->Load()) {
+    if (failure) *failure = Classify(store->lastFailure_);
+    return nullptr;
+  }
+  if (failure) *failure = OpenFailure::None;
   return store;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenMovingDamagedAside(const std::filesystem::path& file,
+                                                                 const std::string& stamp) {
+  OpenFailure failure = OpenFailure::None;
+  std::unique_ptr<SqliteStore> store = Open(file, &failure);
+  if (store || failure != OpenFailure::Damaged) return store;
+
+  // The journal files belong to the damaged file: a new database must not pick them up.
+  const std::filesystem::path aside = FreeName(file, ".damaged-" + stamp);
+  std::error_code error;
+  std::filesystem::rename(file, aside, error);
+  if (error) {
+    Log::Error("KeyValueStore: could not move the damaged " + file.string() + " aside: " + error.message());
+    return nullptr;
+  }
+  for (const char* journal : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path from = file.string() + journal;
+    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, aside.string() + journal, error);
+  }
+  Log::Error("KeyValueStore: " + file.string() + " is damaged; it is kept as " + aside.string() +
+             " and a new store is started");
+  return Open(file);
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::filesystem::path& file) {
+  // A WAL reader needs the shared-memory file, which a read-only folder may not let it
+  // make; then the file is read as it stands, which in such a folder nobody can change.
+  for (bool asItStands : {false, true}) {
+    std::string name = file.string();
+    int flags = SQLITE_OPEN_READONLY;
+    if (asItStands) {
+      name = "file:" + UriPath(name) + "?immutable=1";
+      flags |= SQLITE_OPEN_URI;
+    }
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    Database db(raw);
+    if (rc != SQLITE_OK) {
+      Log::Error("KeyValueStore: could not read " + file.string() + ": " +
+                 (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+      continue;
+    }
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    std::unique_ptr<SqliteStore> store(new SqliteStore(file, std::move(db)));
+    store->readOnly_ = true;
+    sqlite3_stmt* select = nullptr;
+    rc = sqlite3_prepare_v2(store->db_.get(), "SELECT key, value FROM preferences", -1, &select, nullptr);
+    store->selectAll_.reset(select);
+    if (rc != SQLITE_OK) {
+      store->LogFailure("could not read");
+      continue;
+    }
+    if (store->Load()) return store;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<KeyValueStore> OpenGameStore(const std::filesystem::path& file, const std::string& stamp) {
+  std::error_code error;
+  const bool exists = std::filesystem::exists(file, error);
+  if (!exists) Log::Info("KeyValueStore: there is no store at " + file.string() + " yet; a new one is made");
+  if (std::unique_ptr<SqliteStore> store = SqliteStore::OpenMovingDamagedAside(file, stamp)) return store;
+  if (exists) {
+    if (std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file)) {
+      Log::Error("KeyValueStore: progress cannot be saved: " + file.string() +
+                 " can only be read; the game starts from it and keeps changes in memory until it closes");
+      return store;
+    }
+  }
+  Log::Error("KeyValueStore: progress cannot be saved: no store can be written at " + file.string() +
+             "; the game runs on, keeping changes in memory until it closes");
+  return std::make_unique<MemoryStore>();
 }
 
 bool SqliteStore::Prepare() {
@@ -185,6 +301,11 @@ void SqliteStore::DeleteAll() {
 
 bool SqliteStore::Save() {
   if (!pendingClear_ && pending_.empty()) return true;
+  if (readOnly_) {
+    if (!refusalLogged_) Log::Error("KeyValueStore: could not save " + file_.string() + ": it is opened read-only");
+    refusalLogged_ = true;
+    return false;
+  }
   sqlite3* db = db_.get();
   if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
     LogFailure("could not save");
@@ -225,7 +346,8 @@ bool SqliteStore::WritePending() {
   return true;
 }
 
-void SqliteStore::LogFailure(const char* what) const {
+void SqliteStore::LogFailure(const char* what) {
+  lastFailure_ = sqlite3_extended_errcode(db_.get());
   Log::Error(std::string("KeyValueStore: ") + what + " " + file_.string() + ": " +
              sqlite3_errmsg(db_.get()));
 }

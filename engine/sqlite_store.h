@@ -18,9 +18,24 @@ namespace ub {
 
 class SqliteStore : public KeyValueStore {
  public:
+  // Why Open gave nothing.
+  enum class OpenFailure {
+    None,
+    Damaged,  // the file is not a database, or a damaged one
+    Unusable,  // the file or its folder cannot be opened or written (read-only, locked, ...)
+  };
+
   // nullptr (and an error in the log) when the file cannot be opened or read.
   // Missing parent folders are created.
-  static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file);
+  static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, OpenFailure* failure = nullptr);
+  // Open, except that a damaged file (and its journal files) is first moved aside to
+  // "<file>.damaged-<stamp>", never deleted, and a new store is made in its place.
+  static std::unique_ptr<SqliteStore> OpenMovingDamagedAside(const std::filesystem::path& file,
+                                                             const std::string& stamp);
+  // The values of a store that may not be written (say, in a read-only folder). Nothing is
+  // ever written to the file: Save keeps changes in memory and answers false, with one
+  // error in the log for the first refused save. nullptr when the file cannot be read.
+  static std::unique_ptr<SqliteStore> OpenReadOnly(const std::filesystem::path& file);
 
   int GetInt(const std::string& key, int defaultValue = 0) const override;
   std::string GetString(const std::string& key,
@@ -46,7 +61,8 @@ class SqliteStore : public KeyValueStore {
   bool Prepare();
   bool Load();
   bool WritePending();
-  void LogFailure(const char* what) const;
+  // Logs the failure and remembers its result code for Open.
+  void LogFailure(const char* what);
 
   std::filesystem::path file_;
   // Declared before the statements so it is closed after they are finalized.
@@ -57,6 +73,15 @@ class SqliteStore : public KeyValueStore {
   std::map<std::string, std::optional<StoredValue>> pending_;
   // DeleteAll() since the last save; applied before pending_.
   bool pendingClear_ = false;
+  int lastFailure_ = 0;  // the SQLite result code last logged
+  bool readOnly_ = false;
+  bool refusalLogged_ = false;
 };
+
+// The game's store at `file`, for as long as the game runs: the file opened with
+// OpenMovingDamagedAside. When nothing can be written there the game still runs, from the
+// file read with OpenReadOnly when it can be read, else from an empty store in memory; the
+// log then says progress cannot be saved.
+std::unique_ptr<KeyValueStore> OpenGameStore(const std::filesystem::path& file, const std::string& stamp);
 
 }  // namespace ub

@@ -18,6 +18,8 @@
 namespace ub {
 
 using Json = nlohmann::json;
+// Keeps members in insertion order, for stored forms whose member order is fixed.
+using OrderedJson = nlohmann::ordered_json;
 
 // Deeper text is rejected. The library parses without recursion, but copying, comparing
 // and printing a value recurse once per level, so a hostile file could overflow the stack.
