@@ -89,19 +89,14 @@ void TrailSearch::TurnUnit(int p, int fromDot) {
   state[size_t(p)].forward += fromDot == pairs[size_t(p)].from ? -1 : 1;
 }
 
-void TrailSearch::UsePass(int p, int fromDot) {
-  const Pair& pair = pairs[size_t(p)];
-  PairState& s = state[size_t(p)];
+void TrailSearch::UsePass(Link l) {
+  PairState& s = state[size_t(l.pair())];
   // A unit the witness already runs this way when there is one; otherwise one against it,
   // whose balance the caller has made up by turning a path.
-  const bool fromIsFrom = fromDot == pair.from;
-  const int out = fromIsFrom ? s.forward : s.left - s.forward;
-  if (!pair.arrow && (out > 0) == fromIsFrom) --s.forward;
+  if (!l.arrow() && (UnitsOut(l) > 0) == l.fromHere()) --s.forward;
   --s.left;
-  --degree[size_t(pair.from)];
-  --degree[size_t(pair.to)];
   --passesLeft;
-  arrowsLeft -= pair.arrow;
+  arrowsLeft -= l.arrow();
 }
 
 // Calls visit on the live links of dot x until it returns true; pairs used up since are
@@ -135,10 +130,10 @@ int32_t TrailSearch::FirstOpenLink(int32_t k, int32_t end) {
   return r;
 }
 
-int TrailSearch::FindPair(int from, int to) const {
+const TrailSearch::Link* TrailSearch::FindLink(int from, int to) const {
   const auto first = byNext.begin() + linkStart[size_t(from)], last = byNext.begin() + outEnd[size_t(from)];
   const auto it = std::lower_bound(first, last, to, [](const Link& l, int dot) { return l.next < dot; });
-  return it != last && it->next == to ? it->pair() : -1;
+  return it != last && it->next == to ? &*it : nullptr;
 }
 
 // Two stamps per search: one for each side of a search from both ends.
@@ -175,9 +170,11 @@ bool TrailSearch::Replay(const std::vector<int>& stroke) {
     if (dot < 0 || dot >= nNode) return false;
   }
   for (size_t i = 0; i + 1 < stroke.size(); ++i) {
-    const int p = FindPair(stroke[i], stroke[i + 1]);
-    if (p < 0 || state[size_t(p)].left == 0) return false;
-    UsePass(p, stroke[i]);
+    const Link* l = FindLink(stroke[i], stroke[i + 1]);
+    if (!l || state[size_t(l->pair())].left == 0) return false;
+    UsePass(*l);
+    --degree[size_t(stroke[i])];
+    --degree[size_t(stroke[i + 1])];
   }
   return true;
 }
@@ -414,7 +411,7 @@ void TrailSearch::Walk(std::vector<int>& path) {
       if (l.arrow() || arrowsLeft == 0 || UnitsOut(l) > 0 || TurnPathBetween(v, l.next)) break;
     }
     if (k < last) {
-      UsePass(links[size_t(k)].pair(), v);
+      UsePass(links[size_t(k)]);
       stack[size_t(top++)] = links[size_t(k)].next;
     } else {
       backedOut[size_t(written++)] = v;

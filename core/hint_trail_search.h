@@ -54,11 +54,11 @@ class TrailSearch {
   int UnitsOut(Link l) const;
   int UnitsIn(Link l) const { return state[size_t(l.pair())].left - UnitsOut(l); }
   void TurnUnit(int p, int fromDot);  // a witness unit fromDot -> other now runs the other way
-  void UsePass(int p, int fromDot);
+  void UsePass(Link l);  // by the dot holding l; dot pass counts are kept by the stroke replay only
   template <class Visit>
   bool ForLive(int x, Visit&& visit);
   int32_t FirstOpenLink(int32_t k, int32_t end);
-  int FindPair(int from, int to) const;
+  const Link* FindLink(int from, int to) const;
   void Reset();
   bool Replay(const std::vector<int>& stroke);
   void BuildLive();
@@ -83,7 +83,7 @@ class TrailSearch {
 
   // Per search; sized once per shape.
   std::vector<PairState> state;
-  std::vector<int32_t> degree;
+  std::vector<int32_t> degree;  // passes left touching each dot, after the stroke
   std::vector<int32_t> skip;              // per link slot: where to look next once it is used up
   std::vector<Link> live;                 // per dot, in its slots: pairs open to searches, or used up since
   std::vector<int32_t> liveCount;         // per dot
