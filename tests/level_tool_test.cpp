@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/level_tool.h"
+
+namespace ub {
+namespace {
+
+class LevelToolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("unbroken_level_tool_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    std::filesystem::path path = dir_ / name;
+    std::ofstream(path) << text;
+    return path.string();
+  }
+  int Run(std::vector<std::string> args) {
+    out_.str("");
+    err_.str("");
+    return RunLevelTool(args, out_, err_);
+  }
+
+  std::filesystem::path dir_;
+  std::ostringstream out_, err_;
+};
+
+// 301: a triangle. 302: the path 0-1-2. 303: two separate edges, which no stroke draws.
+// 304: an edge to a dot that does not exist.
+constexpr const char* kPack = R"({"name":"Basics","packId":3,"shapeDatas":[
+  {"shapeId":301,"vertices":[{},{"x":1},{"y":1}],"edges":[{"x":0,"y":1},{"x":1,"y":2},{"x":2,"y":0}]},
+  {"shapeId":302,"vertices":[{},{"x":1},{"y":1}],"edges":[{"x":0,"y":1},{"x":1,"y":2}]},
+  {"shapeId":303,"vertices":[{},{"x":1},{"y":1},{"x":1,"y":1}],"edges":[{"x":0,"y":1},{"x":2,"y":3}]},
+  {"shapeId":304,"vertices":[{},{"x":1}],"edges":[{"x":0,"y":7}]}]})";
+
+TEST_F(LevelToolTest, SolvePrintsTheSolutionOrNone) {
+  std::string pack = Write("pack.json", kPack);
+  std::string shape = Write("shape.json", R"({"shapeId":9,"vertices":[{},{"x":1}],"repeatEdges":[{"x":0,"y":1}]})");
+  struct Case {
+    std::vector<std::string> args;
+    const char* out;
+  } cases[] = {
+      {{"solve", pack, "--shape", "301"}, "0 1 2 0\n"},
+      {{"solve", pack, "--shape", "301", "--stroke", "0,1"}, "0 1 2 0\n"},
+      {{"solve", pack, "--shape", "302", "--stroke", "2"}, "2 1 0\n"},
+      {{"solve", pack, "--shape", "302", "--stroke", "1"}, "none\n"},
+      {{"solve", pack, "--shape", "303"}, "none\n"},
+      {{"solve", shape}, "0 1 0\n"},
+      {{"solve", shape, "--shape", "9", "--stroke", "1,0"}, "1 0 1\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), 0) << err_.str();
+    EXPECT_EQ(out_.str(), c.out) << c.args.back();
+  }
+}
+
+TEST_F(LevelToolTest, SolveRefusesWhatItCannotAnswer) {
+  std::string pack = Write("pack.json", kPack);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {{"solve"}, 2, "usage"},
+      {{"solve", pack}, 2, "--shape ID"},
+      {{"solve", pack, "--shape", "x"}, 2, "--shape needs a shape id"},
+      {{"solve", pack, "--shape", "301", "--stroke", "1,,2"}, 2, "--stroke needs dot ids"},
+      {{"solve", pack, "--shape", "301", "--stroke", "0,5"}, 2, "dot 5 does not exist"},
+      {{"solve", pack, "--shape", "304"}, 1, "shape 304: edges[0] (0-7): dot 7 does not exist"},
+      {{"solve", pack, "--shape", "999"}, 1, "no playable shape 999"},
+      {{"solve", (dir_ / "missing.json").string(), "--shape", "1"}, 1, "cannot be read"},
+      {{"frobnicate"}, 2, "unknown command frobnicate"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), c.status) << c.message;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
+}
+
+TEST_F(LevelToolTest, ValidateNamesEveryProblem) {
+  std::string good = Write("good.json", R"({"name":"Good","packId":1,"shapeDatas":[
+    {"shapeId":101,"vertices":[{},{"x":1}],"arrowEdges":[{"x":0,"y":1}]}]})");
+  EXPECT_EQ(Run({"validate", good}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "1 well-formed shapes in 1 files, 0 problems\n");
+
+  std::string bad = Write("bad.json", kPack);
+  std::string broken = Write("broken.json", "{");
+  EXPECT_EQ(Run({"validate", good, bad, broken}), 1);
+  EXPECT_NE(err_.str().find(bad + ", pack \"Basics\" (id 3), shape 303: cannot be drawn in one stroke"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_NE(err_.str().find("shape 304: edges[0] (0-7)"), std::string::npos);
+  EXPECT_NE(err_.str().find(broken + ": not a JSON object"), std::string::npos);
+  EXPECT_EQ(out_.str(), "4 well-formed shapes in 3 files, 3 problems\n");
+}
+
+}  // namespace
+}  // namespace ub
