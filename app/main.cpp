@@ -11,6 +11,7 @@
 #include <string_view>
 #include <thread>
 
+#include "app/autoplay.h"
 #include "engine/data_dir.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_device.h"
@@ -20,8 +21,7 @@
 #include "engine/sqlite_store.h"
 #include "player/data_manager.h"
 #include "player/user_data_json.h"
-#include "scenes/data_objects.h"
-#include "scenes/test_card_scene.h"
+#include "scenes/app_start.h"
 
 namespace ub {
 namespace {
@@ -32,7 +32,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: unbroken [--data-dir DIR] [--assets-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] "
-    "[--seed N] [--print-progress] [--help]";
+    "[--autoplay N] [--screenshot-dir DIR] [--seed N] [--print-progress] [--help]";
 
 struct Options {
   std::filesystem::path dataDir;
@@ -41,6 +41,8 @@ struct Options {
   bool headless = false;
   std::optional<long long> frames;
   std::string screenshot;
+  std::optional<int> autoplay;  // shapes to play through injected input
+  std::filesystem::path screenshotDir;
   std::optional<uint64_t> seed;
   bool help = false;
 };
@@ -83,6 +85,15 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(v)) return false;
       if (!ParseNumber(v, n) || n < 1) return error = "--frames needs a whole number of at least 1", false;
       o.frames = n;
+    } else if (arg == "--autoplay") {
+      int n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n) || n < 1) return error = "--autoplay needs a whole number of shapes, at least 1", false;
+      o.autoplay = n;
+    } else if (arg == "--screenshot-dir") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--screenshot-dir needs a folder", false;
+      o.screenshotDir = std::string(v);
     } else if (arg == "--screenshot") {
       if (!value(v)) return false;
       if (v.empty()) return error = "--screenshot needs a file name", false;
@@ -98,15 +109,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
   }
   if (!o.screenshot.empty() && !o.headless) return error = "--screenshot needs --headless", false;
+  if ((o.autoplay || !o.screenshotDir.empty()) && !o.headless)
+    return error = "--autoplay and --screenshot-dir need --headless", false;
+  if (!o.screenshotDir.empty() && !o.autoplay) return error = "--screenshot-dir needs --autoplay", false;
   return true;
-}
-
-void RegisterScenes(Engine& engine) { engine.RegisterScene(kTestCardScene, BuildTestCardScene); }
-
-void StartGame(Engine& engine, const std::filesystem::path& assetsDir) {
-  CreateDataObjects(engine, assetsDir);
-  RegisterScenes(engine);
-  engine.LoadScene(kTestCardScene);
 }
 
 int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
@@ -119,6 +125,11 @@ int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   device.SetRenderer(&renderer);
   Engine engine(device, store, seed);
   StartGame(engine, o.assetsDir);
+  if (o.autoplay) {
+    const int result = RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir);
+    engine.Quit();  // saves the store
+    return result;
+  }
   const long long frames = o.frames.value_or(1);
   for (long long i = 0; i < frames; ++i) {
     device.Advance(1.0 / 60.0);

@@ -1,0 +1,103 @@
+#include "game/game_screen_controller.h"
+
+#include "core/pack_resource_loader.h"
+#include "player/data_manager.h"
+
+namespace ub {
+namespace {
+
+constexpr int kExpPerNewShape = 5;
+
+}  // namespace
+
+void GameScreenController::SetupData(const std::string& jsonData) {
+  Log::Error("GameScreen init data: " + jsonData);
+  setup = {};
+  if (!jsonData.empty()) {
+    std::optional<InGameSetupData> read = InGameSetupData::FromJson(jsonData);
+    if (read && read->packId != 0 && read->shapeId != 0) setup = *read;
+  }
+  ShapeData* shape = DataManager::GetShapeData(setup.packId, setup.shapeId);
+  if (!shape) {
+    Log::Error("GameScreenController: there is no shape to play");
+    return;
+  }
+  shapeData = *shape;
+  setup = {shapeData.packId, shapeData.shapeId};  // a missing shape falls back to the pack's first
+  if (DrawProcessor* processor = drawProcessor.Get()) {
+    processor->SetupData(shapeData);
+    processor->PlayCreateAnimation(0.01f);
+  }
+  const PackData* pack = DataManager::GetPackData(setup.packId);
+  const int order = pack ? pack->GetShapeOrder(setup.shapeId) : 0;
+  const PackState* state = DataManager::GetPackState(setup.packId);
+  isNewShape = (state ? state->nCompletedShape() : 0) < order;
+  if (Text* title = titleText.Get(); title && pack)
+    title->text = pack->name + "  " + std::to_string(order) + " / " + std::to_string(pack->nShape());
+  ShowCoins();
+}
+
+void GameScreenController::Start() {
+  if (Button* b = hintButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnHintClick);
+  if (Button* b = undoButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnUndoClick);
+  if (Button* b = restartButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnResetClick);
+  if (DrawProcessor* processor = drawProcessor.Get())
+    processor->AddDrawFinishListener(*this, &GameScreenController::OnCompletedShape);
+}
+
+void GameScreenController::ShowCoins() {
+  if (Text* coins = coinText.Get()) coins->text = std::to_string(DataManager::coin());
+  if (Button* b = hintButton.Get()) b->SetInteractable(DataManager::hintAvailable());
+}
+
+void GameScreenController::OnHintClick() {
+  if (!DataManager::hintAvailable() || !DataManager::UseCoinToHint()) return;
+  if (DrawProcessor* processor = drawProcessor.Get()) processor->Hint();
+  ShowCoins();
+}
+
+void GameScreenController::OnUndoClick() {
+  if (DrawProcessor* processor = drawProcessor.Get()) processor->Undo();
+}
+
+void GameScreenController::OnResetClick() {
+  if (DrawProcessor* processor = drawProcessor.Get()) processor->Reset();
+}
+
+void GameScreenController::OnCompletedShape() {
+  if (isNewShape) DataManager::ReceiveExp(kExpPerNewShape);
+  const int chestCoin = DataManager::chestCoin();
+  if (DataManager::chestProgressPercent() == 1.0f) {  // the chest opens only exactly full
+    DataManager::ChestLevelUp();
+    DataManager::ReceiveChestCoin(chestCoin);
+  }
+  DataManager::CompleteShape(setup.packId, setup.shapeId);
+  ShowCoins();
+  if (changeScene) changeScene(NextShape());
+}
+
+// The next shape of the pack; after the last, the next pack when it is open, else this
+// pack again from its start.
+InGameSetupData GameScreenController::NextShape() const {
+  if (!DataManager::IsLastShapeOfPack(setup.packId, setup.shapeId)) {
+    if (const ShapeData* next = DataManager::GetNextShapeOfShape(setup.packId, setup.shapeId))
+      return {next->packId, next->shapeId};
+  }
+  DataManager::RefreshData();
+  const MasterData& master = DataManager::Instance()->masterData;
+  for (size_t i = 0; i + 1 < master.packDatas.size(); ++i) {
+    if (master.packDatas[i].packId != setup.packId) continue;
+    const int nextPack = master.packDatas[i + 1].packId;
+    const PackState* state = DataManager::GetPackState(nextPack);
+    if (state && state->isUnlocked) {
+      const ShapeData* first = DataManager::GetFirstUncompletedShape(nextPack);
+      if (!first) first = DataManager::GetShapeData(nextPack, 0);
+      if (first) return {first->packId, first->shapeId};
+    }
+  }
+  const PackData* pack = DataManager::GetPackData(setup.packId);
+  if (pack && !pack->shapeDatas.empty()) return {pack->packId, pack->shapeDatas.front().shapeId};
+  return setup;
+}
+
+}  // namespace ub

@@ -1,0 +1,45 @@
+#pragma once
+// The game scene's controller: sets up the shape it is handed, turns the buttons into
+// calls on the drawing processor and the data manager, and when the shape is complete
+// records it and moves on to the next one.
+#include <functional>
+#include <string>
+
+#include "core/draw_processor.h"
+#include "menu/in_game_setup_data.h"
+#include "platform/engine.h"
+#include "platform/ui.h"
+
+namespace ub {
+
+class GameScreenController : public Component {
+ public:
+  Ref<DrawProcessor> drawProcessor;
+  Ref<Button> hintButton;
+  Ref<Button> undoButton;
+  Ref<Button> restartButton;
+  Ref<Text> titleText;
+  Ref<Text> coinText;
+  // Loads a fresh game screen for the given shape; the scene sets it.
+  std::function<void(const InGameSetupData&)> changeScene;
+
+  ShapeData shapeData;
+  bool isNewShape = false;
+  InGameSetupData setup;
+
+  // The setup record as JSON text; empty, unreadable or zero ids play pack 1, shape 101.
+  void SetupData(const std::string& jsonData);
+  void OnHintClick();
+  void OnUndoClick();
+  void OnResetClick();
+  void OnCompletedShape();
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowCoins();
+  InGameSetupData NextShape() const;
+};
+
+}  // namespace ub

@@ -1,0 +1,22 @@
+#include "scenes/app_start.h"
+
+#include "menu/audio_manager.h"
+#include "platform/engine.h"
+#include "player/data_manager.h"
+#include "scenes/data_objects.h"
+#include "scenes/game_scene.h"
+
+namespace ub {
+
+void StartGame(Engine& engine, const std::filesystem::path& assetsDir) {
+  CreateDataObjects(engine, assetsDir);
+  engine.CreateObject("AudioManager").AddComponent<AudioManager>();  // persists itself
+  RegisterGameScene(engine);
+  InGameSetupData first;
+  const ShapeData* shape = DataManager::GetFirstUncompletedShape(first.packId);
+  if (!shape) shape = DataManager::GetShapeData(first.packId, 0);  // all done: from the start
+  if (shape) first = {shape->packId, shape->shapeId};
+  ShowGameScreen(engine, first);
+}
+
+}  // namespace ub

@@ -1,0 +1,13 @@
+#pragma once
+// Start-up: the objects that live for the whole run, the scenes, and the first screen.
+#include <filesystem>
+
+namespace ub {
+
+class Engine;
+
+// The data manager (from the asset folder) and the sound setting, then the game screen
+// at the first shape of pack 1 the player has not completed (its first shape when all are).
+void StartGame(Engine& engine, const std::filesystem::path& assetsDir);
+
+}  // namespace ub
