@@ -75,6 +75,8 @@ TEST_F(LevelToolTest, SolveRefusesWhatItCannotAnswer) {
       {{"solve", pack, "--shape", "x"}, 2, "--shape needs a shape id"},
       {{"solve", pack, "--shape", "301", "--stroke", "1,,2"}, 2, "--stroke needs dot ids"},
       {{"solve", pack, "--shape", "301", "--stroke", "0,5"}, 2, "dot 5 does not exist"},
+      {{"solve", pack, "--shape", "302", "--stroke", "0,2"}, 2, "not a stroke of this shape"},
+      {{"solve", pack, "--shape", "302", "--stroke", "0,1,0"}, 2, "not a stroke of this shape"},
       {{"solve", pack, "--shape", "304"}, 1, "shape 304: edges[0] (0-7): dot 7 does not exist"},
       {{"solve", pack, "--shape", "999"}, 1, "no playable shape 999"},
       {{"solve", (dir_ / "missing.json").string(), "--shape", "1"}, 1, "cannot be read"},

@@ -85,7 +85,13 @@ int Solve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   HintCalculator calculator;
   calculator.SetupShape(*shape);
   std::vector<int> solution;
-  out << (calculator.CanGoByChain(stroke, solution) ? Join(solution) : "none") << "\n";
+  const bool found = calculator.CanGoByChain(stroke, solution);
+  // A refusal with nothing in hand means the stroke itself is impossible, not unfinishable.
+  if (!found && solution.empty() && !stroke.empty())
+    return err << "--stroke: not a stroke of this shape (a step along no edge, against an arrow, or over a full "
+                  "edge)\n",
+           2;
+  out << (found ? Join(solution) : "none") << "\n";
   return 0;
 }
 
