@@ -1,11 +1,11 @@
 #include "scenes/game_scene.h"
 
-#include <memory>
 #include <string>
 
 #include "game/game_screen_controller.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "scenes/screen_background.h"
 #include "scenes/drawing_area.h"
 
 namespace ub {
@@ -16,17 +16,6 @@ constexpr Color kBottom{0.06f, 0.07f, 0.13f, 1};  // about 20 % brightness
 constexpr Color kTop{0.17f, 0.20f, 0.34f, 1};
 constexpr float kButtonSize = 120;
 constexpr float kBoardCentreY = 40;  // a little above the middle, clear of the buttons
-
-SpriteRef VerticalGradient() {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = "game_gradient";
-  sprite->bitmap = Bitmap(2, 256);
-  for (int y = 0; y < 256; ++y) {
-    Color c = Color::Lerp(kTop, kBottom, y / 255.f);  // row 0 is the top
-    for (int x = 0; x < 2; ++x) sprite->bitmap.Set(x, y, c);
-  }
-  return sprite;
-}
 
 GameObject& Place(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
   GameObject& object = parent.AddChild(name);
@@ -74,9 +63,7 @@ void BuildGameScene(Scene& scene) {
   GameObject& root = engine.CreateUIObject(kGameScene, &scene);
   root.AddComponent<Canvas>();
   root.AddComponent<CanvasScaler>().referenceResolution = {720, 1280};
-  GameObject& background = root.AddChild("Background");
-  background.rectTransform()->Stretch();
-  background.AddComponent<Image>().sprite = VerticalGradient();
+  AddScreenBackground(root, kTop, kBottom);
 
   DrawingArea drawing = AddDrawingArea(root, {0, kBoardCentreY});
 

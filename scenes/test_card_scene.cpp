@@ -1,12 +1,12 @@
 #include "scenes/test_card_scene.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "menu/audio_manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "scenes/screen_background.h"
 
 namespace ub {
 namespace {
@@ -18,17 +18,6 @@ constexpr int kColumns = 4;
 constexpr float kCellWidth = 170, kCellHeight = 108, kIcon = 60, kNameSize = 28;
 
 // A tall strip from dark at the bottom to lighter at the top, stretched over the screen.
-SpriteRef VerticalGradient() {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = "test_card_gradient";
-  sprite->bitmap = Bitmap(2, 256);
-  for (int y = 0; y < 256; ++y) {
-    Color c = Color::Lerp(kTop, kBottom, y / 255.f);  // row 0 is the top
-    for (int x = 0; x < 2; ++x) sprite->bitmap.Set(x, y, c);
-  }
-  return sprite;
-}
-
 // Plays a clip through the sound setting when pressed.
 class PlayOnPress : public Component, public IPointerDownHandler {
  public:
@@ -144,9 +133,7 @@ void BuildTestCardScene(Scene& scene) {
   root.AddComponent<Canvas>();
   root.AddComponent<CanvasScaler>().referenceResolution = {720, 1280};
 
-  GameObject& background = root.AddChild("Background");
-  background.rectTransform()->Stretch();
-  background.AddComponent<Image>().sprite = VerticalGradient();
+  AddScreenBackground(root, kTop, kBottom);
 
   AddText(root, "Title", "Unbroken", 96, FontStyle::Bold, {0.5f, 1.f}, {0, -120}, {640, 120});
   AddText(root, "Subtitle", "Test card: every picture the game draws", 30, FontStyle::Regular, {0.5f, 1.f},
