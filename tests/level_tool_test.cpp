@@ -35,16 +35,16 @@ class LevelToolTest : public ::testing::Test {
 };
 
 // 301: a triangle. 302: the path 0-1-2. 303: two separate edges, which no stroke draws.
-// 304: an edge to a dot that does not exist.
+// 304: an edge to a dot that does not exist. Dots sit far enough apart for the level rules.
 constexpr const char* kPack = R"({"name":"Basics","packId":3,"shapeDatas":[
-  {"shapeId":301,"vertices":[{},{"x":1},{"y":1}],"edges":[{"x":0,"y":1},{"x":1,"y":2},{"x":2,"y":0}]},
-  {"shapeId":302,"vertices":[{},{"x":1},{"y":1}],"edges":[{"x":0,"y":1},{"x":1,"y":2}]},
-  {"shapeId":303,"vertices":[{},{"x":1},{"y":1},{"x":1,"y":1}],"edges":[{"x":0,"y":1},{"x":2,"y":3}]},
-  {"shapeId":304,"vertices":[{},{"x":1}],"edges":[{"x":0,"y":7}]}]})";
+  {"shapeId":301,"vertices":[{},{"x":200},{"y":200}],"edges":[{"x":0,"y":1},{"x":1,"y":2},{"x":2,"y":0}]},
+  {"shapeId":302,"vertices":[{},{"x":200},{"y":200}],"edges":[{"x":0,"y":1},{"x":1,"y":2}]},
+  {"shapeId":303,"vertices":[{},{"x":200},{"y":200},{"x":200,"y":200}],"edges":[{"x":0,"y":1},{"x":2,"y":3}]},
+  {"shapeId":304,"vertices":[{},{"x":200}],"edges":[{"x":0,"y":7}]}]})";
 
 TEST_F(LevelToolTest, SolvePrintsTheSolutionOrNone) {
   std::string pack = Write("pack.json", kPack);
-  std::string shape = Write("shape.json", R"({"shapeId":9,"vertices":[{},{"x":1}],"repeatEdges":[{"x":0,"y":1}]})");
+  std::string shape = Write("shape.json", R"({"shapeId":9,"vertices":[{},{"x":200}],"repeatEdges":[{"x":0,"y":1}]})");
   struct Case {
     std::vector<std::string> args;
     const char* out;
@@ -90,7 +90,7 @@ TEST_F(LevelToolTest, SolveRefusesWhatItCannotAnswer) {
 
 TEST_F(LevelToolTest, ValidateNamesEveryProblem) {
   std::string good = Write("good.json", R"({"name":"Good","packId":1,"shapeDatas":[
-    {"shapeId":101,"vertices":[{},{"x":1}],"arrowEdges":[{"x":0,"y":1}]}]})");
+    {"shapeId":101,"vertices":[{},{"x":200}],"arrowEdges":[{"x":0,"y":1}]}]})");
   EXPECT_EQ(Run({"validate", good}), 0) << err_.str();
   EXPECT_EQ(out_.str(), "1 well-formed shapes in 1 files, 0 problems\n");
 
@@ -103,6 +103,64 @@ TEST_F(LevelToolTest, ValidateNamesEveryProblem) {
   EXPECT_NE(err_.str().find("shape 304: edges[0] (0-7)"), std::string::npos);
   EXPECT_NE(err_.str().find(broken + ": not a JSON object"), std::string::npos);
   EXPECT_EQ(out_.str(), "4 well-formed shapes in 3 files, 3 problems\n");
+
+  // The fairness rules name the dots and edges at fault.
+  std::string unfair = Write("unfair.json", R"({"name":"Unfair","packId":5,"shapeDatas":[
+    {"shapeId":501,"vertices":[{"x":-200},{"x":200},{"y":30},{"y":250}],
+     "edges":[{"x":0,"y":1},{"x":0,"y":3},{"x":1,"y":3},{"x":2,"y":3}]}]})");
+  EXPECT_EQ(Run({"validate", unfair}), 1);
+  EXPECT_NE(err_.str().find(unfair + ", pack \"Unfair\" (id 5), shape 501: dot 2 lies 30 from edge 0-1"),
+            std::string::npos)
+      << err_.str();
+}
+
+TEST_F(LevelToolTest, GenerateMakesTheShippedPackFromTheShippedSeed) {
+  EXPECT_EQ(Run({"generate", "--pack", "8", "--out", dir_.string()}), 0) << err_.str();
+  EXPECT_EQ(out_.str().rfind("pack 8 \"Lattices\": 32 shapes, 40 to 57 passes", 0), 0u) << out_.str();
+  std::ifstream made(dir_ / "pack_8.json"), shipped(std::filesystem::path(UB_ASSET_DIR) / "levels" / "pack_8.json");
+  std::stringstream a, b;
+  a << made.rdbuf();
+  b << shipped.rdbuf();
+  EXPECT_FALSE(a.str().empty());
+  EXPECT_TRUE(a.str() == b.str()) << "assets/levels/pack_8.json is not what the generator makes";
+}
+
+TEST_F(LevelToolTest, ConvertXFlowWritesAPackAndFlagsUnknownVertices) {
+  auto source = [](const char* end) {
+    return std::string(R"({"vertices":[{"id":"a","x":100,"y":100},{"id":"b","x":400,"y":100},{"id":"c","x":250,"y":350}],
+      "edges":[{"start":"a","end":"b"},{"start":"b","end":"c","lock":true},{"start":"c","end":")") +
+           end + R"(","repeat":2}]})";
+  };
+  std::string one = Write("one.json", source("a")), two = Write("two.json", source("a"));
+  std::string bad = Write("bad.json", source("z"));
+  std::string pack = (dir_ / "pack_7.json").string();
+  EXPECT_EQ(Run({"convert-xflow", one, two, "--pack-id", "7", "--pack-name", "Seven", "--out", pack}), 0) << err_.str();
+  EXPECT_EQ(Run({"solve", pack, "--shape", "702"}), 0) << err_.str();
+  EXPECT_EQ(out_.str(), "0 1 2 0 2\n") << "a normal edge, an arrow and a repeat edge";
+  EXPECT_EQ(Run({"convert-xflow", one, bad, "--pack-id", "7", "--pack-name", "Seven"}), 1);
+  EXPECT_NE(err_.str().find("shape 702: an edge names a vertex the file does not have"), std::string::npos);
+  EXPECT_NE(out_.str().find("\"shapeId\": 701"), std::string::npos) << "printed without --out";
+  EXPECT_EQ(Run({"convert-xflow", one, "--pack-name", "Seven"}), 2);
+}
+
+TEST_F(LevelToolTest, RenderDrawsTheShapeOnTheBoard) {
+  std::string pack = Write("pack.json", kPack);
+  std::string png = (dir_ / "301.png").string();
+  EXPECT_EQ(Run({"render", pack, "--shape", "301", "--out", png, "--size", "200"}), 0) << err_.str();
+  EXPECT_GT(std::filesystem::file_size(png), 1000u);
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  } cases[] = {
+      {{"render", pack, "--shape", "301"}, 2, "usage"},
+      {{"render", pack, "--shape", "301", "--out", png, "--size", "9"}, 2, "--size needs"},
+      {{"render", pack, "--shape", "304", "--out", png}, 1, "no playable shape 304"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.args), c.status) << c.message;
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
 }
 
 }  // namespace

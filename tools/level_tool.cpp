@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/hint_calculator.h"
+#include "tools/content_commands.h"
 #include "tools/level_file.h"
 
 namespace ub {
@@ -12,7 +13,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: unbroken-levels solve FILE [--shape ID] [--stroke 3,4,5]\n"
-    "       unbroken-levels validate FILES...\n";
+    "       unbroken-levels validate FILES...\n"
+    "       unbroken-levels render FILE --shape ID --out FILE.png [--size PIXELS]\n"
+    "       unbroken-levels convert-xflow SOURCES... --pack-id N --pack-name NAME [--out FILE]\n"
+    "       unbroken-levels generate [--pack ID]... [--seed N] [--out DIR] [--report]\n";
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
@@ -104,15 +108,10 @@ int Validate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     problems += int(file.errors.size());
     std::string where = args[i] + (file.singleShape ? "" : ", pack \"" + file.pack.name + "\" (id " +
                                                              std::to_string(file.pack.packId) + ")");
-    HintCalculator calculator;
-    for (const ShapeData& shape : file.pack.shapeDatas) {
-      ++shapes;
-      calculator.SetupShape(shape);
-      std::vector<int> solution;
-      if (!calculator.CanGoByChain({}, solution)) {
-        err << where << ", shape " << shape.shapeId << ": cannot be drawn in one stroke from any dot\n";
-        ++problems;
-      }
+    shapes += file.pack.nShape();
+    for (const std::string& line : FindPackProblems(file.pack, where)) {
+      err << line << "\n";
+      ++problems;
     }
   }
   out << shapes << " well-formed shapes in " << args.size() - 1 << " files, " << problems << " problems\n";
@@ -125,6 +124,10 @@ int RunLevelTool(const std::vector<std::string>& args, std::ostream& out, std::o
   if (args.empty()) return err << kUsage, 2;
   if (args[0] == "solve") return Solve(args, out, err);
   if (args[0] == "validate") return Validate(args, out, err);
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (args[0] == "render") return RunRender(rest, out, err);
+  if (args[0] == "convert-xflow") return RunConvertXFlow(rest, out, err);
+  if (args[0] == "generate") return RunGenerate(rest, out, err);
   if (args[0] == "--help" || args[0] == "help") return out << kUsage, 0;
   return err << "unknown command " << args[0] << "\n" << kUsage, 2;
 }
