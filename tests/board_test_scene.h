@@ -1,12 +1,12 @@
 #pragma once
 // A canvas with the configured board templates, a generator and a playing board at the
-// screen centre (scale 1: layer units are screen pixels from the centre), and shapes
-// written as short lists.
+// screen centre (scale 1: layer units are screen pixels from the centre).
 #include <vector>
 
 #include "core/complex_line_shape.h"
 #include "core/shape_data.h"
 #include "scenes/board_templates.h"
+#include "tests/shape_builder.h"
 #include "tests/ui_test_scene.h"
 
 namespace ub::test {
@@ -23,16 +23,5 @@ struct BoardScene {
 
   void SetupBoard(const ShapeData& shape) { board.SetupShape(shape, generator, kDot, kEdge); }
 };
-
-inline ShapeData Shape(std::vector<Vec2> vertices, std::vector<Int2> edges, std::vector<Int2> arrows = {},
-                       std::vector<Int2> repeats = {}, int rotateZ = 0) {
-  ShapeData s;
-  s.vertices = std::move(vertices);
-  s.edges = std::move(edges);
-  s.arrowEdges = std::move(arrows);
-  s.repeatEdges = std::move(repeats);
-  s.rotateZ = rotateZ;
-  return s;
-}
 
 }  // namespace ub::test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/tween.h"
-#include "tests/board_test_scene.h"
+#include "tests/shape_builder.h"
 #include "tests/draw_test_scene.h"
 
 namespace ub {

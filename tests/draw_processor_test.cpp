@@ -2,7 +2,7 @@
 
 #include "core/draw_shape_audio.h"
 #include "core/hint_calculator.h"
-#include "tests/board_test_scene.h"
+#include "tests/shape_builder.h"
 #include "tests/draw_test_scene.h"
 
 namespace ub {

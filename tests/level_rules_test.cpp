@@ -5,20 +5,12 @@
 #include "tools/level_rules.h"
 #include "tools/stroke_explorer.h"
 #include "tools/stroke_starts.h"
+#include "tests/shape_builder.h"
 
 namespace ub {
 namespace {
 
-ShapeData Shape(std::vector<Vec2> vertices, std::vector<Int2> edges, std::vector<Int2> arrows = {},
-                std::vector<Int2> repeats = {}, int rotateZ = 0) {
-  ShapeData s;
-  s.vertices = std::move(vertices);
-  s.edges = std::move(edges);
-  s.arrowEdges = std::move(arrows);
-  s.repeatEdges = std::move(repeats);
-  s.rotateZ = rotateZ;
-  return s;
-}
+using test::Shape;
 
 // A house with a cross in its walls: drawable from either bottom corner, with wrong turns.
 ShapeData FairHouse() {
