@@ -1,7 +1,9 @@
 #include "engine/sqlite_store.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -18,6 +20,8 @@ constexpr int kBusyTimeoutMs = 100;
 // (INTEGER or TEXT), which is how ints and strings are told apart when read back.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+// The same table as SQLite records it in the schema.
+constexpr const char* kTableSql = "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
 
 int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
   // SQLITE_STATIC: every statement is reset and its bindings cleared before the text dies.
@@ -40,6 +44,54 @@ SqliteStore::OpenFailure Classify(int code) {
     default:
       return SqliteStore::OpenFailure::Unusable;
   }
+}
+
+enum class TableForm { Ours, Other, Unreadable };
+
+// Whether the preferences table is missing or has exactly the form kCreateTable gives it,
+// with its key index and no other (other columns, constraints or unique indexes could
+// refuse every save). Triggers are left alone.
+TableForm ReadTableForm(sqlite3* db) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master WHERE tbl_name = 'preferences' COLLATE NOCASE",
+                         -1, &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    return TableForm::Unreadable;
+  }
+  auto column = [raw](int i) {
+    const unsigned char* text = sqlite3_column_text(raw, i);
+    return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+  };
+  int rc, tables = 0, indexes = 0, others = 0;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const std::string type = column(0), name = column(1), sql = column(2);
+    if (type == "table" && name == "preferences" && sql == kTableSql) ++tables;
+    else if (type == "index" && name == "sqlite_autoindex_preferences_1" && sql.empty()) ++indexes;
+    else if (type != "trigger") ++others;
+  }
+  sqlite3_finalize(raw);
+  if (rc != SQLITE_DONE) return TableForm::Unreadable;
+  return others == 0 && tables == indexes && tables <= 1 ? TableForm::Ours : TableForm::Other;
+}
+
+enum class Integrity { Sound, Damaged, Unreadable };
+
+Integrity CheckIntegrity(sqlite3* db) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    return Integrity::Unreadable;
+  }
+  // One row "ok" when sound; otherwise a row per fault.
+  int rc, rows = 0;
+  bool ok = false;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(raw, 0);
+    ok = ++rows == 1 && text && std::string_view(reinterpret_cast<const char*>(text)) == "ok";
+  }
+  sqlite3_finalize(raw);
+  if (rc != SQLITE_DONE) return Integrity::Unreadable;
+  return ok && rows == 1 ? Integrity::Sound : Integrity::Damaged;
 }
 
 // `file` plus `suffix`, or with a counter after it when that name is taken.
@@ -188,6 +240,61 @@ std::unique_ptr<KeyValueStore> OpenGameStore(const std::filesystem::path& file, 
 
 bool SqliteStore::Prepare() {
   sqlite3* db = db_.get();
+  // A failure while the file is first read or the table made that is not the machine's
+  // (a lock, a permission, the disk) comes from what the file holds: a schema format this
+  // SQLite cannot read, or one it runs out of memory reading (a real shortage would stop
+  // the game anyway). The file then counts as damaged, so the game moves it aside rather
+  // than running on without saves.
+  auto fail = [&] {
+    LogFailure("could not open");
+    switch (lastFailure_ & 0xff) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+      case SQLITE_CANTOPEN:
+      case SQLITE_IOERR:
+      case SQLITE_PERM:
+      case SQLITE_READONLY:
+      case SQLITE_FULL:
+      case SQLITE_AUTH:
+      case SQLITE_NOLFS:
+        break;
+      default:
+        lastFailure_ = SQLITE_NOTADB;
+    }
+    return false;
+  };
+  // Checked before anything is written, so a file moved aside is kept as it was found.
+  // Damage the rows' scan never meets (pages out of order, an index out of step) would
+  // still refuse saves; the store is small, so the whole check costs little.
+  switch (CheckIntegrity(db)) {
+    case Integrity::Sound:
+      break;
+    case Integrity::Damaged:
+      Log::Error("KeyValueStore: " + file_.string() + " fails its integrity check");
+      lastFailure_ = SQLITE_CORRUPT;
+      return false;
+    case Integrity::Unreadable:
+      return fail();
+  }
+  switch (ReadTableForm(db)) {
+    case TableForm::Ours:
+      break;
+    case TableForm::Other:
+      // Not this class's database, so damaged to it: its table may refuse every save.
+      Log::Error("KeyValueStore: " + file_.string() + " has a preferences table of another form");
+      lastFailure_ = SQLITE_NOTADB;
+      return false;
+    case TableForm::Unreadable:
+      return fail();
+  }
+  // A header asking for a newer writer keeps SQLite from writing a file the system lets it
+  // write. This class makes only files it can write, so that header is damaged.
+  if (sqlite3_db_readonly(db, "main") == 1 && access(file_.c_str(), W_OK) == 0) {
+    Log::Error("KeyValueStore: " + file_.string() + " is marked as writable only by a newer SQLite");
+    lastFailure_ = SQLITE_NOTADB;
+    return false;
+  }
+
   // WAL keeps a save that dies half-way from touching the committed rows; FULL syncs
   // every commit so a save that returned true survives a power cut.
   sqlite3_stmt* raw = nullptr;
@@ -208,11 +315,11 @@ bool SqliteStore::Prepare() {
   }
   journal.reset();
 
-  if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+  if (sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
     LogFailure("could not open");
     return false;
   }
+  if (sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
 
   auto prepare = [&](Statement& out, const char* sql) {
     sqlite3_stmt* statement = nullptr;
