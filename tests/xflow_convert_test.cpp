@@ -34,6 +34,8 @@ TEST(XFlowData, CenterStartsItsBoxFromZeroAbove) {
       {{{100, "a", 40}, {300, "b", 240}}, {200, 140}},
       {{{-50, "a", -50}}, {-25, -25}},  // the upper bounds start at 0
       {{}, {5000, 5000}},
+      // Coordinates whose sum overflows an int32 still give the middle.
+      {{{2147483647, "a", -2147483647}}, {float((10000.0 + 2147483647.0) / 2), float(-2147483647.0 / 2)}},
   };
   for (const Case& c : cases) EXPECT_EQ(WithVertices(c.vertices).Center(), c.centre);
 }

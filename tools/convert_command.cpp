@@ -3,6 +3,7 @@
 
 #include "engine/text_asset.h"
 #include "tools/content_commands.h"
+#include "tools/shape_id.h"
 #include "tools/xflow_data.h"
 
 namespace ub {
@@ -37,6 +38,10 @@ int RunConvertXFlow(const std::vector<std::string>& args, std::ostream& out, std
   }
   if (sources.empty() || !hasId || !hasName) {
     err << "usage: convert-xflow SOURCES... --pack-id N --pack-name NAME [--out FILE]\n";
+    return 2;
+  }
+  if (ComposedShapeId(tool.packId, int(sources.size())) < 0) {
+    err << "convert-xflow: --pack-id " << tool.packId << " is too large: its shape ids would not fit\n";
     return 2;
   }
   int status = 0;

@@ -30,7 +30,8 @@ Vec2 XFlowData::Center() const {
     minX = std::min(minX, v.x), maxX = std::max(maxX, v.x);
     minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
   }
-  return {float((minX + maxX) * 0.5), float((minY + maxY) * 0.5)};
+  // In double: the sum of two int32 coordinates may not fit an int32.
+  return {float((double(minX) + maxX) * 0.5), float((double(minY) + maxY) * 0.5)};
 }
 
 bool FromJson(const Json& j, XFlowEdge& edge) {
