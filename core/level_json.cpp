@@ -1,12 +1,9 @@
 #include "core/level_json.h"
 
-#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
-#include "core/board_metrics.h"
 #include "core/shape_check.h"
 
 namespace ub {
@@ -65,17 +62,9 @@ std::string ReadShapeData(const Json& j, ShapeData& shape) {
 }
 
 // A shape inside another record (a pack, the master data) reaches the board as it is, so
-// one that cannot be played makes its record unreadable: a malformed one, or one with a dot
-// that no turn of the board brings onto it. The level-asset reader holds shapes to the same
-// rules but leaves them out one by one, naming their faults.
-bool FromJson(const Json& j, ShapeData& shape) {
-  if (!ReadShapeData(j, shape).empty() || !IsWellFormed(shape)) return false;
-  const double reach = std::hypot(BoardMetrics::kMaxDotOffsetX, BoardMetrics::kMaxDotOffsetY);
-  return std::all_of(shape.vertices.begin(), shape.vertices.end(), [reach](Vec2 v) {
-    v = v * BoardMetrics::kRatioSize;
-    return std::hypot(double(v.x), double(v.y)) <= reach;
-  });
-}
+// one that cannot be played makes its record unreadable. The level-asset reader holds shapes
+// to the same rules but leaves them out one by one, naming their faults.
+bool FromJson(const Json& j, ShapeData& shape) { return ReadShapeData(j, shape).empty() && IsWellFormed(shape); }
 
 bool FromJson(const Json& j, PackData& pack) {
   return MemberReader(j)("name", pack.name)("packId", pack.packId)("shapeDatas", pack.shapeDatas).ok();

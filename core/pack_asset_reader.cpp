@@ -1,9 +1,5 @@
 #include "core/pack_asset_reader.h"
 
-#include <cmath>
-#include <cstdio>
-
-#include "core/board_metrics.h"
 #include "core/level_json.h"
 #include "core/shape_check.h"
 
@@ -12,22 +8,6 @@ namespace {
 
 std::string PackLabel(const PackData& pack) {
   return "pack \"" + pack.name + "\" (id " + std::to_string(pack.packId) + ")";
-}
-
-// A dot that no turn of the board brings onto it cannot be touched, and the edges to it
-// would reach far off the screen (an arrow's chevrons are laid out along its whole length).
-// Shapes read inside other records are held to the same reach (core/level_json.cpp).
-std::vector<std::string> FindDotsOffTheBoard(const ShapeData& shape) {
-  const double reach = std::hypot(BoardMetrics::kMaxDotOffsetX, BoardMetrics::kMaxDotOffsetY);
-  std::vector<std::string> faults;
-  for (int i = 0; i < shape.nPoint(); ++i) {
-    const Vec2 v = shape.vertices[size_t(i)] * BoardMetrics::kRatioSize;
-    if (std::hypot(double(v.x), double(v.y)) <= reach) continue;
-    char where[64];
-    std::snprintf(where, sizeof where, "(%g, %g)", double(v.x), double(v.y));
-    faults.push_back("dot " + std::to_string(i) + " " + where + " lies off the board");
-  }
-  return faults;
 }
 
 }  // namespace
@@ -62,8 +42,7 @@ PackAssetReading ReadPackAsset(std::string_view text, std::string_view source) {
       result.errors.push_back(label + ": " + fault);
       continue;
     }
-    std::vector<std::string> faults = FindShapeFaults(shape);
-    for (std::string& f : FindDotsOffTheBoard(shape)) faults.push_back(std::move(f));
+    const std::vector<std::string> faults = FindShapeFaults(shape);
     for (const std::string& f : faults) result.errors.push_back(label + ": " + f);
     if (faults.empty()) pack.shapeDatas.push_back(std::move(shape));
   }

@@ -1,8 +1,12 @@
 #include "core/shape_check.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <utility>
+
+#include "core/board_metrics.h"
 
 namespace ub {
 namespace {
@@ -21,6 +25,16 @@ std::string EdgeName(const char* list, size_t index, Int2 pair) {
 
 std::vector<std::string> FindShapeFaults(const ShapeData& shape) {
   std::vector<std::string> faults;
+  // A dot that no turn of the board brings onto it cannot be touched, and the edges to it
+  // would reach far off the screen (an arrow's chevrons are laid out along its whole length).
+  const double reach = std::hypot(BoardMetrics::kMaxDotOffsetX, BoardMetrics::kMaxDotOffsetY);
+  for (int i = 0; i < shape.nPoint(); ++i) {
+    const Vec2 v = shape.vertices[size_t(i)] * BoardMetrics::kRatioSize;
+    if (std::hypot(double(v.x), double(v.y)) <= reach) continue;
+    char where[64];
+    std::snprintf(where, sizeof where, "(%g, %g)", double(v.x), double(v.y));
+    faults.push_back("dot " + std::to_string(i) + " " + where + " lies off the board");
+  }
   const int n = shape.nPoint();
   const EdgeList lists[] = {{"edges", &shape.edges}, {"arrowEdges", &shape.arrowEdges},
                             {"repeatEdges", &shape.repeatEdges}};

@@ -1,6 +1,7 @@
 #pragma once
-// Whether a shape can be played at all: every edge joins two different existing dots, and
-// no two edges (in any of the three lists) join the same two dots.
+// Whether a shape can be played at all: every dot lies where some turn of the board brings
+// it onto the board, every edge joins two different existing dots, and no two edges (in any
+// of the three lists) join the same two dots.
 #include <string>
 #include <vector>
 
