@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 
 namespace ub {
 

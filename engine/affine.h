@@ -1,6 +1,6 @@
 #pragma once
 // 2-D affine transform: the part of a transform that drawing and hit tests need.
-#include "engine/math.h"
+#include "math.h"
 
 namespace ub {
 

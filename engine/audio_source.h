@@ -3,8 +3,8 @@
 // or not.
 #include <memory>
 
-#include "engine/audio_clip.h"
-#include "engine/component.h"
+#include "audio_clip.h"
+#include "component.h"
 
 namespace ub {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math.h"
+#include "math.h"
 
 namespace ub {
 

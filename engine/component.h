@@ -1,8 +1,8 @@
 #pragma once
 // Behaviour attached to a GameObject. The engine calls the hooks; a component never
 // calls its own hooks.
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "object.h"
+#include "routine.h"
 
 namespace ub {
 

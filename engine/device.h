@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/local_date_time.h"
-#include "engine/math.h"
+#include "local_date_time.h"
+#include "math.h"
 
 namespace ub {
 

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/device.h"
-#include "engine/key_value_store.h"
-#include "engine/listeners.h"
-#include "engine/main_queue.h"
-#include "engine/random.h"
-#include "engine/routine_scheduler.h"
-#include "engine/scene.h"
-#include "engine/sound_library.h"
-#include "engine/sprite_library.h"
-#include "engine/time.h"
+#include "device.h"
+#include "key_value_store.h"
+#include "listeners.h"
+#include "main_queue.h"
+#include "random.h"
+#include "routine_scheduler.h"
+#include "scene.h"
+#include "sound_library.h"
+#include "sprite_library.h"
+#include "time.h"
 
 namespace ub {
 

@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/component.h"
-#include "engine/transform.h"
+#include "component.h"
+#include "transform.h"
 
 namespace ub {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/object.h"
+#include "object.h"
 
 namespace ub {
 

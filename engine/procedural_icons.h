@@ -1,7 +1,7 @@
 #pragma once
 // Icons for buttons, rewards and hints, drawn on a square canvas: white with full alpha,
 // details cut out or dimmed so a single tint colours the whole icon.
-#include "engine/bitmap.h"
+#include "bitmap.h"
 
 namespace ub::ProceduralIcons {
 

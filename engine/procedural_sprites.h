@@ -3,7 +3,7 @@
 // white shapes on transparent with smooth edges, tinted by the game when drawn.
 #include <vector>
 
-#include "engine/bitmap.h"
+#include "bitmap.h"
 
 namespace ub {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "engine/time.h"
+#include "time.h"
 
 namespace ub {
 

@@ -2,7 +2,7 @@
 // Keeps the running routines and resumes each when its wait is over.
 #include <vector>
 
-#include "engine/routine.h"
+#include "routine.h"
 
 namespace ub {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_object.h"
+#include "game_object.h"
 
 namespace ub {
 

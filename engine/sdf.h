@@ -6,7 +6,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/math.h"
+#include "math.h"
 
 namespace ub::Sdf {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/bitmap.h"
-#include "engine/math.h"
+#include "bitmap.h"
+#include "math.h"
 
 namespace ub {
 

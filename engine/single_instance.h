@@ -1,8 +1,8 @@
 #pragma once
 // Long-lived services: the first component of a kind becomes its Instance; a later copy
 // (say, in a reloaded scene) destroys its own object at once.
-#include "engine/engine.h"
-#include "engine/game_object.h"
+#include "engine.h"
+#include "game_object.h"
 
 namespace ub {
 

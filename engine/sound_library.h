@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio_clip.h"
+#include "audio_clip.h"
 
 namespace ub {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/bitmap.h"
+#include "bitmap.h"
 
 namespace ub {
 

@@ -3,8 +3,8 @@
 // image showing it uses one texture.
 #include <map>
 
-#include "engine/procedural_sprites.h"
-#include "engine/sprite.h"
+#include "procedural_sprites.h"
+#include "sprite.h"
 
 namespace ub {
 

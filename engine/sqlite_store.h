@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/key_value_store.h"
+#include "key_value_store.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

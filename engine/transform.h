@@ -1,8 +1,8 @@
 #pragma once
 // Position, rotation about the view axis and scale of an object, relative to its parent.
 // World space is screen pixels with the origin at the bottom left and y up.
-#include "engine/affine.h"
-#include "engine/math.h"
+#include "affine.h"
+#include "math.h"
 
 namespace ub {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/ease.h"
-#include "engine/object.h"
-#include "engine/time.h"
+#include "ease.h"
+#include "object.h"
+#include "time.h"
 
 namespace ub {
 

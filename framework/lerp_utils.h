@@ -1,7 +1,7 @@
 #pragma once
 // Interpolation between two values along a chosen curve. Only InQuad and the linear
 // fallback clamp the ratio to [0,1]; the other curves extrapolate outside it.
-#include "engine/math.h"
+#include "platform/engine.h"
 #include "framework/easy_type.h"
 
 namespace ub {

@@ -1,7 +1,5 @@
 #include "framework/pointer_utils.h"
 
-#include "engine/engine.h"
-#include "engine/game_object.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 

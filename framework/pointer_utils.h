@@ -1,7 +1,7 @@
 #pragma once
 // Whether a screen point is over the UI, so world input (the drawing board, swipes) can
 // ignore touches that land on buttons and panels.
-#include "engine/math.h"
+#include "platform/engine.h"
 
 namespace ub {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Small random draws. The generator is passed in so callers share the game's one
 // seeded source and tests stay reproducible.
-#include "engine/random.h"
+#include "platform/engine.h"
 
 namespace ub {
 

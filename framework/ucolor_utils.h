@@ -2,7 +2,7 @@
 // Colours written as hexadecimal text, as the level data and promotion feeds carry them.
 #include <string>
 
-#include "engine/math.h"
+#include "platform/engine.h"
 
 namespace ub {
 

@@ -3,7 +3,7 @@
 // caller; nothing here reads the clock, so daily rewards and streaks are testable.
 #include <cstdint>
 
-#include "engine/local_date_time.h"
+#include "platform/engine.h"
 
 namespace ub {
 

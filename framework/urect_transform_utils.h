@@ -1,7 +1,6 @@
 #pragma once
 // Changes one coordinate of a UI rectangle's anchored position and leaves the rest.
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "platform/engine.h"
 
 namespace ub {
 

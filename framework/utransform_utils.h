@@ -1,8 +1,7 @@
 #pragma once
 // Changes single coordinates of an object's position or scale and leaves the rest.
 // "Pos" is the world position; "LocalPos" and "LocalScale" are relative to the parent.
-#include "engine/math.h"
-#include "engine/transform.h"
+#include "platform/engine.h"
 
 namespace ub {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The single-coordinate setters read a vector, replace one component and write it back.
-#include "engine/math.h"
+#include "platform/engine.h"
 
 namespace ub {
 

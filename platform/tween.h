@@ -3,9 +3,9 @@
 // and punches, on the engine's tween manager.
 #include <functional>
 
-#include "engine/ease.h"
-#include "engine/tween_manager.h"
-#include "engine/transform.h"
+#include "../engine/ease.h"
+#include "../engine/tween_manager.h"
+#include "../engine/transform.h"
 
 namespace ub {
 

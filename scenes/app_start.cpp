@@ -1,6 +1,6 @@
 #include "scenes/app_start.h"
 
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 #include "platform/engine.h"
 #include "player/data_manager.h"
 #include "scenes/data_objects.h"

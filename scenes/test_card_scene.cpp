@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/screen_background.h"

@@ -1,4 +1,4 @@
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

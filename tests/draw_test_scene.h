@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/shape_data.h"
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 #include "scenes/drawing_area.h"
 #include "tests/ui_test_scene.h"
 

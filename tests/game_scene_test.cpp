@@ -5,7 +5,7 @@
 #include "core/complex_line_shape.h"
 #include "core/hint_calculator.h"
 #include "game/game_screen_controller.h"
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 #include "player/data_manager.h"
 #include "scenes/app_start.h"
 #include "scenes/game_scene.h"

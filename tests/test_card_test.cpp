@@ -1,7 +1,7 @@
 // The test card played through pointer input on the headless device.
 #include <gtest/gtest.h>
 
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 #include "platform/ui.h"
 #include "scenes/test_card_scene.h"
 #include "tests/world.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/device.h"
-#include "engine/frame_renderer.h"
+#include "../device.h"
+#include "../frame_renderer.h"
 
 namespace ub {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/bitmap.h"
-#include "engine/ui/draw_list.h"
+#include "../bitmap.h"
+#include "../ui/draw_list.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -2,7 +2,7 @@
 // Saves a bitmap as a PNG file.
 #include <filesystem>
 
-#include "engine/bitmap.h"
+#include "../bitmap.h"
 
 namespace ub {
 

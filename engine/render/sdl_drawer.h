@@ -13,8 +13,8 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/render/font_rasterizer.h"
-#include "engine/ui/draw_list.h"
+#include "font_rasterizer.h"
+#include "../ui/draw_list.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

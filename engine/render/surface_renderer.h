@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/bitmap.h"
-#include "engine/frame_renderer.h"
-#include "engine/render/sdl_drawer.h"
+#include "../bitmap.h"
+#include "../frame_renderer.h"
+#include "sdl_drawer.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;

@@ -1,6 +1,6 @@
 #pragma once
 // Bitmaps to SDL textures: straight alpha, blended, smoothly filtered.
-#include "engine/bitmap.h"
+#include "../bitmap.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/frame_renderer.h"
-#include "engine/math.h"
-#include "engine/render/sdl_drawer.h"
+#include "../frame_renderer.h"
+#include "../math.h"
+#include "sdl_drawer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/device.h"
-#include "engine/sdl/audio_mixer.h"
-#include "engine/sdl/sdl_input.h"
+#include "../device.h"
+#include "audio_mixer.h"
+#include "sdl_input.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "engine/device.h"
+#include "../device.h"
 
 union SDL_Event;
 

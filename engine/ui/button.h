@@ -3,9 +3,9 @@
 // and tints its target graphics by state.
 #include <vector>
 
-#include "engine/listeners.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/pointer_events.h"
+#include "../listeners.h"
+#include "graphic.h"
+#include "pointer_events.h"
 
 namespace ub {
 

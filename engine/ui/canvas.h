@@ -1,8 +1,8 @@
 #pragma once
 // The root of a UI tree. Its rectangle covers the screen; with a scaler, the tree is laid
 // out at a reference resolution and scaled to the screen.
-#include "engine/component.h"
-#include "engine/math.h"
+#include "../component.h"
+#include "../math.h"
 
 namespace ub {
 

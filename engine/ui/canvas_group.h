@@ -1,7 +1,7 @@
 #pragma once
 // Settings for a whole subtree: its alpha, whether it can be used, and whether it takes
 // pointer hits (a group that does not lets them through to what lies below).
-#include "engine/component.h"
+#include "../component.h"
 
 namespace ub {
 

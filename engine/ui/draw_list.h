@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/affine.h"
-#include "engine/sprite.h"
-#include "engine/transform.h"
+#include "../affine.h"
+#include "../sprite.h"
+#include "../transform.h"
 
 namespace ub {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/device.h"
-#include "engine/object.h"
-#include "engine/ui/pointer_events.h"
+#include "../device.h"
+#include "../object.h"
+#include "pointer_events.h"
 
 namespace ub {
 

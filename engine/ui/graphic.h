@@ -1,7 +1,7 @@
 #pragma once
 // Something the UI draws: a colour, whether it takes pointer hits, and its mesh.
-#include "engine/component.h"
-#include "engine/ui/draw_list.h"
+#include "../component.h"
+#include "draw_list.h"
 
 namespace ub {
 

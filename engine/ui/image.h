@@ -1,8 +1,8 @@
 #pragma once
 // Shows a sprite (or a plain colour) in its rectangle: stretched, 9-sliced, or filled
 // part-way horizontally, vertically or radially.
-#include "engine/sprite.h"
-#include "engine/ui/graphic.h"
+#include "../sprite.h"
+#include "graphic.h"
 
 namespace ub {
 

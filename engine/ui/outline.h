@@ -1,7 +1,7 @@
 #pragma once
 // Draws the graphic on its object again behind it, shifted four ways in another colour.
-#include "engine/component.h"
-#include "engine/math.h"
+#include "../component.h"
+#include "../math.h"
 
 namespace ub {
 

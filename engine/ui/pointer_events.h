@@ -2,8 +2,8 @@
 // What a UI element may answer of the pointer. A component takes part by deriving from
 // the handler kinds it needs; the event goes to the nearest object up from the hit that
 // has a handler of its kind.
-#include "engine/math.h"
-#include "engine/object.h"
+#include "../math.h"
+#include "../object.h"
 
 namespace ub {
 

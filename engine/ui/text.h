@@ -2,7 +2,7 @@
 // A text in its rectangle, drawn with the game's font.
 #include <string>
 
-#include "engine/ui/graphic.h"
+#include "graphic.h"
 
 namespace ub {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Turns the UI trees of every loaded scene into one frame's draw list.
-#include "engine/ui/draw_list.h"
+#include "draw_list.h"
 
 namespace ub {
 

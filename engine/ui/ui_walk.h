@@ -4,7 +4,7 @@
 // what is seen.
 #include <functional>
 
-#include "engine/ui/canvas_group.h"
+#include "canvas_group.h"
 
 namespace ub {
 

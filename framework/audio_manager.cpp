@@ -1,4 +1,4 @@
-#include "menu/audio_manager.h"
+#include "framework/audio_manager.h"
 
 namespace ub {
 namespace {
