@@ -22,6 +22,7 @@ Color ParsedOr(const std::string& text, Color preset) {
 }  // namespace
 
 void DrawProcessor::Start() {
+  RequireWired({{"shape", bool(shape)}, {"segmentGenerator", bool(segmentGenerator)}, {"rectDrag", bool(rectDrag)}});
   if (RectDrag* drag = rectDrag.Get()) {
     drag->AddPointerDownListener(*this, &DrawProcessor::OnPointerDown);
     drag->AddBeginDragListener(*this, &DrawProcessor::OnBeginDrag);
@@ -157,7 +158,7 @@ void DrawProcessor::AddNewDotAndEdge(int dot, Segment& edge) {
 }
 
 void DrawProcessor::OnReachPoint(int dot) {
-  shape->ReachDotEffect(dot);
+  if (ComplexLineShape* board = shape.Get()) board->ReachDotEffect(dot);
   if (DrawShapeAudio* audio = mAudio.Get()) audio->OnConnect(int(dotChain.size()) - 1);
 }
 
@@ -166,7 +167,7 @@ void DrawProcessor::OnCompletedFilling() {
   ShowDrawSegment(false);
   curPointerId = PointerIdNone;
   Log::Error("Completed Filling");
-  shape->CompletedEffect();
+  if (ComplexLineShape* board = shape.Get()) board->CompletedEffect();
   if (DrawShapeAudio* audio = mAudio.Get()) audio->OnCompleted();
 }
 
@@ -202,11 +203,13 @@ void DrawProcessor::UndoLastStep(bool isOneTime) {
     StopPulse();
     return;
   }
+  ComplexLineShape* board = shape.Get();
+  if (!board) return;
   const size_t n = dotChain.size();
-  shape->EraseEdge(dotChain[n - 2], dotChain[n - 1]);
+  board->EraseEdge(dotChain[n - 2], dotChain[n - 1]);
   dotChain.pop_back();
   if (isOneTime) {
-    shape->ReachDotEffect(curDotId());
+    board->ReachDotEffect(curDotId());
   } else {
     StopPulse();
   }
@@ -291,7 +294,10 @@ Routine DrawProcessor::DoFillThenHint(std::vector<int> listFillIndex) {
   if (dotChain.empty() && !listFillIndex.empty()) dotChain.push_back(listFillIndex.front());
   for (size_t i = dotChain.size(); i < listFillIndex.size(); ++i) {
     const int dot = listFillIndex[i];
-    Segment* edge = shape->FindDrawableEdge(curDotId(), dot);
+    // Looked up again after every wait: the board may have gone with its scene meanwhile.
+    ComplexLineShape* board = shape.Get();
+    if (!board) co_return;
+    Segment* edge = board->FindDrawableEdge(curDotId(), dot);
     if (!edge) {
       Log::Error("Not exist dot " + std::to_string(dot));
       continue;

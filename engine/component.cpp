@@ -1,10 +1,37 @@
 #include "engine/component.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 
 namespace ub {
+
+std::string Component::DebugName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  std::string name = status == 0 && plain ? plain.get() : mangled;
+  for (const std::string_view scope : {"ub::", "(anonymous namespace)::"})
+    if (name.starts_with(scope)) name.erase(0, scope.size());
+  return owner_ ? name + " on '" + owner_->name() + "'" : name;
+}
+
+bool Component::RequireWired(std::initializer_list<std::pair<const char*, bool>> fields) const {
+  bool all = true;
+  for (const auto& [field, wired] : fields) {
+    if (wired) continue;
+    Log::Error(DebugName() + ": " + field + " is not wired; set it where the scene builds this object");
+    all = false;
+  }
+  return all;
+}
 
 Transform& Component::transform() const { return owner_->transform(); }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Behaviour attached to a GameObject. The engine calls the hooks; a component never
 // calls its own hooks.
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 #include "object.h"
 #include "routine.h"
 
@@ -24,6 +28,14 @@ class Component : public Object {
   bool isActiveAndEnabled() const;
 
   template <class T> T* GetComponent() const;
+
+  // "DrawProcessor on 'board'": the class and its object, for fault reports.
+  std::string DebugName() const override;
+
+  // Checks the references a scene wires into this component, once, when it starts:
+  // each missing one is logged by name, and the result says whether all are there.
+  //   RequireWired({{"shape", bool(shape)}, {"rectDrag", bool(rectDrag)}})
+  bool RequireWired(std::initializer_list<std::pair<const char*, bool>> fields) const;
 
   // Starts a timed routine owned by this component. It runs at once up to its first
   // wait; it stops when stopped, when this component is destroyed or when its object is

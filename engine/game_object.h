@@ -20,6 +20,7 @@ class GameObject : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  std::string DebugName() const override { return "object '" + name_ + "'"; }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   Engine& engine() const { return engine_; }

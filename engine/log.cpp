@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace ub {
@@ -62,6 +63,17 @@ bool LogCapture::ContainsError(std::string_view text) const {
   return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) {
     return l.level == LogLevel::Error && l.text.find(text) != std::string::npos;
   });
+}
+
+}  // namespace ub
+
+namespace ub {
+
+void FailHard(const std::string& reason) {
+  Log::Error(reason);
+  std::fprintf(stderr, "%s\n", reason.c_str());
+  std::fflush(stderr);
+  std::abort();
 }
 
 }  // namespace ub

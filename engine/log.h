@@ -24,6 +24,10 @@ void SetEcho(bool echo);
 }  // namespace Log
 
 // Collects every line written while it lives. Captures nest; each sees all lines.
+// Logs the reason, writes it to stderr and stops the program, in every build: for faults
+// that must not go on quietly.
+[[noreturn]] void FailHard(const std::string& reason);
+
 class LogCapture {
  public:
   LogCapture();

@@ -41,6 +41,10 @@ bool TweenRef::IsActive() const {
 void TweenRef::Kill(bool complete) {
   auto s = state_.lock();
   if (!s || s->dead) return;
+  // A tween of a dead or dying object must not write into it: it stops without callbacks,
+  // as it would at the next tick.
+  GameObject* owner = s->owner.Get();
+  if (!owner || owner->isDestroying()) complete = false;
   if (complete) {
     if (!s->started) {
       s->started = true;

@@ -49,19 +49,13 @@ S& AddSegment(GameObject& o, SpriteRef line, int32_t extra) {
   return segment;
 }
 
-GameObject& Layer(GameObject& board, const std::string& name) {
-  GameObject& layer = board.AddChild(name);
-  layer.rectTransform()->Stretch();
-  return layer;
-}
-
 template <class Board>
 Board& AddBoard(GameObject& parent, const std::string& name) {
   GameObject& root = Element(parent, name, {0, 0});
   root.rectTransform()->Stretch();
   // Drawn first, so the dots lie over the ends of their segments.
-  GameObject& segments = Layer(root, "segmentRoot");
-  GameObject& dots = Layer(root, "dotRoot");
+  GameObject& segments = AddBoardLayer(root, "segmentRoot");
+  GameObject& dots = AddBoardLayer(root, "dotRoot");
   Board& board = root.AddComponent<Board>();
   board.segmentRoot = &segments;
   board.dotRoot = &dots;
@@ -69,6 +63,12 @@ Board& AddBoard(GameObject& parent, const std::string& name) {
 }
 
 }  // namespace
+
+GameObject& AddBoardLayer(GameObject& board, const std::string& name) {
+  GameObject& layer = board.AddChild(name);
+  layer.rectTransform()->Stretch();
+  return layer;
+}
 
 BoardTemplates MakeBoardTemplates(SpriteLibrary& sprites) {
   BoardTemplates t;

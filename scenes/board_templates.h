@@ -30,6 +30,9 @@ struct BoardTemplates {
 
 BoardTemplates MakeBoardTemplates(SpriteLibrary& sprites);
 
+// A child of the board stretched over it, for one drawing layer (dots, segments, stroke).
+GameObject& AddBoardLayer(GameObject& board, const std::string& name);
+
 // A generator on its own element under `parent`, with the dot template and one pool per
 // segment type. New parts wait under it, so it should not be shown itself (it has no
 // picture); boards move the parts onto their layers.

@@ -21,12 +21,6 @@ GameObject& Centred(GameObject& parent, const std::string& name, Vec2 position, 
   return object;
 }
 
-GameObject& Layer(GameObject& board, const std::string& name) {
-  GameObject& layer = board.AddChild(name);
-  layer.rectTransform()->Stretch();
-  return layer;
-}
-
 }  // namespace
 
 DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
@@ -46,7 +40,7 @@ DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
 
   // The stroke lies over the edges and under the dots; the hand over everything, in the
   // dots' frame.
-  GameObject& strokeLayer = Layer(board.gameObject(), "strokeRoot");
+  GameObject& strokeLayer = AddBoardLayer(board.gameObject(), "strokeRoot");
   strokeLayer.transform().SetSiblingIndex(1);
   CanvasGroup& strokeGroup = strokeLayer.AddComponent<CanvasGroup>();
   strokeGroup.alpha = kStrokeAlpha;
@@ -56,7 +50,7 @@ DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
   Segment* stroke = strokeObject.GetComponent<Segment>();
   if (stroke) stroke->SetupStroke(kStrokeWidth);
 
-  GameObject& hand = Centred(Layer(board.gameObject(), "handRoot"), "hand", {0, 0}, {kHandSize, kHandSize});
+  GameObject& hand = Centred(AddBoardLayer(board.gameObject(), "handRoot"), "hand", {0, 0}, {kHandSize, kHandSize});
   hand.rectTransform()->SetPivot({0.3f, 0.92f});  // the fingertip rests on the dot
   Image& handImage = hand.AddComponent<Image>();
   handImage.sprite = engine.sprites().Get(SpriteId::Hand);

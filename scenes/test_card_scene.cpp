@@ -11,9 +11,9 @@
 namespace ub {
 namespace {
 
-constexpr Color kNearWhite{0.95f, 0.96f, 0.98f, 1};
-constexpr Color kBottom{0.07f, 0.09f, 0.16f, 1};  // about 20 % of the top's brightness
-constexpr Color kTop{0.20f, 0.25f, 0.42f, 1};
+constexpr Color kCardWhite{0.95f, 0.96f, 0.98f, 1};
+constexpr Color kCardBottom{0.07f, 0.09f, 0.16f, 1};  // about 20 % of the top's brightness
+constexpr Color kCardTop{0.20f, 0.25f, 0.42f, 1};
 constexpr int kColumns = 4;
 constexpr float kCellWidth = 170, kCellHeight = 108, kIcon = 60, kNameSize = 28;
 
@@ -45,7 +45,7 @@ Text& AddText(GameObject& parent, const std::string& name, const std::string& te
   t.text = text;
   t.fontSize = size;
   t.fontStyle = style;
-  t.color = kNearWhite;
+  t.color = kCardWhite;
   return t;
 }
 
@@ -98,7 +98,7 @@ void AddDots(GameObject& root, SpriteLibrary& sprites, AudioSource& speaker) {
         .raycastTarget = false;  // presses reach the dot below
     if (i == 3) break;
     Image& chevron = AddImage(row, "chevron_" + std::to_string(i), sprites.Get(SpriteId::Chevron),
-                              kNearWhite.WithAlpha(0.7f), {0.5f, 0.5f}, {x + 80, 0}, {44, 44});
+                              kCardWhite.WithAlpha(0.7f), {0.5f, 0.5f}, {x + 80, 0}, {44, 44});
     chevron.transform().SetLocalRotation(90.f * (i - 1));
   }
 }
@@ -133,12 +133,12 @@ void BuildTestCardScene(Scene& scene) {
   root.AddComponent<Canvas>();
   root.AddComponent<CanvasScaler>().referenceResolution = {720, 1280};
 
-  AddScreenBackground(root, kTop, kBottom);
+  AddScreenBackground(root, kCardTop, kCardBottom);
 
   AddText(root, "Title", "Unbroken", 96, FontStyle::Bold, {0.5f, 1.f}, {0, -120}, {640, 120});
   AddText(root, "Subtitle", "Test card: every picture the game draws", 30, FontStyle::Regular, {0.5f, 1.f},
           {0, -205}, {640, 44})
-      .color = kNearWhite.WithAlpha(0.7f);
+      .color = kCardWhite.WithAlpha(0.7f);
   AddSpriteGrid(root, sprites);
   AddDots(root, sprites, speaker);
   AddButton(root, sprites, speaker);

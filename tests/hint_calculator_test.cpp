@@ -31,10 +31,10 @@ std::string Text(const Path& path) {
   return "[" + s + "]";
 }
 
-// Passes still open between dots, keyed by (from, to); both keys of a two-way edge share one count.
-class Passes {
+// OpenPasses still open between dots, keyed by (from, to); both keys of a two-way edge share one count.
+class OpenPasses {
  public:
-  explicit Passes(const ShapeData& s) {
+  explicit OpenPasses(const ShapeData& s) {
     for (Int2 e : s.edges) Open(e, 1, false);
     for (Int2 e : s.repeatEdges) Open(e, 2, false);
     for (Int2 e : s.arrowEdges) Open(e, 1, true);
@@ -66,7 +66,7 @@ class Passes {
 };
 
 bool IsCompleteTrail(const ShapeData& s, const Path& path) {
-  Passes passes(s);
+  OpenPasses passes(s);
   for (size_t i = 0; i + 1 < path.size(); ++i) {
     if (!passes.CanStep(path[i], path[i + 1])) return false;
     passes.Step(path[i], path[i + 1]);
@@ -77,7 +77,7 @@ bool IsCompleteTrail(const ShapeData& s, const Path& path) {
 // A stroke the drawing could make: a random walk over open passes, from a random dot.
 Path RandomStroke(const ShapeData& s, std::mt19937& rng, int maxSteps) {
   if (s.nPoint() == 0) return {};
-  Passes passes(s);
+  OpenPasses passes(s);
   Path stroke = {int(rng() % unsigned(s.nPoint()))};
   for (int i = 0; i < maxSteps; ++i) {
     const std::vector<int> targets = passes.Targets(stroke.back());

@@ -14,11 +14,11 @@ struct Runner : Component {
 
   Routine Timed() {
     steps.push_back("begin");
-    co_await WaitSeconds(0.5);
+    co_await WaitSeconds{0.5};
     steps.push_back("half@" + std::to_string(engine().time().frameCount));
     co_await NextFrame();
     steps.push_back("next@" + std::to_string(engine().time().frameCount));
-    co_await WaitRealSeconds(0.25);
+    co_await WaitRealSeconds{0.25};
     steps.push_back("real@" + std::to_string(engine().time().frameCount));
   }
   Routine Inner() {
@@ -56,9 +56,9 @@ TEST(Routine, GameTimeWaitsFollowTheTimeScaleAndRealTimeWaitsDoNot) {
   auto& r = w.Object().AddComponent<Runner>();
   w.engine.SetTimeScale(0);
   r.StartRoutine([](Runner& self) -> Routine {
-    co_await WaitRealSeconds(0.1);
+    co_await WaitRealSeconds{0.1};
     self.steps.push_back("real");
-    co_await WaitSeconds(0.1);
+    co_await WaitSeconds{0.1};
     self.steps.push_back("game");
   }(r));
   w.Frames(30);

@@ -66,8 +66,11 @@ TEST_F(Tweens, KillAndCompleteByTarget) {
   EXPECT_EQ(t.localScale(), (Vec3{2, 2, 2}));
   EXPECT_TRUE(w.engine.tweens().IsTweening(&other));
   EXPECT_EQ(KillAllTweens(o), 1);
+  const float atKill = other;
+  EXPECT_GT(atKill, 0);
+  EXPECT_LT(atKill, 1);
   w.Frames(70);
-  EXPECT_EQ(other, other);  // unchanged after the kill
+  EXPECT_EQ(other, atKill);  // unchanged after the kill
   EXPECT_FALSE(w.engine.tweens().IsTweening(&other));
 }
 
@@ -80,6 +83,41 @@ TEST_F(Tweens, TweensOfADestroyedObjectStopWithoutCallbacks) {
   w.Frames(30);
   EXPECT_EQ(calls, before);
   EXPECT_EQ(w.engine.tweens().Count(), 0u);
+}
+
+// Destroys another object from its own destroy hook and completes that object's tween, at
+// once (the other is dying) or later through a kept handle (the other is gone).
+class DestroysPartner : public Component {
+ public:
+  GameObject* partner = nullptr;
+  TweenRef* partnerTween = nullptr;
+  bool completeInHook = false;
+  void OnDestroy() override {
+    engine().Destroy(*partner);
+    if (completeInHook) partnerTween->Complete();
+  }
+};
+
+TEST_F(Tweens, CompletingATweenOfADyingOrFreedObjectStopsItWithoutCallbacks) {
+  for (bool completeInHook : {true, false}) {
+    SCOPED_TRACE(completeInHook ? "completed while dying" : "completed after it was freed");
+    GameObject& first = w.Object("first");
+    GameObject& second = w.Object("second");
+    int calls = 0;
+    TweenRef tween = DoScale(second.transform(), 3, 1).OnComplete([&] { ++calls; });
+    auto& hook = first.AddComponent<DestroysPartner>();
+    hook.partner = &second;
+    hook.partnerTween = &tween;
+    hook.completeInHook = completeInHook;
+    w.Frames(2);
+    w.engine.Destroy(first);
+    w.Frames(1);  // both are freed at the end of this frame
+    tween.Complete();  // wrote into the freed transform before
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(tween.IsActive());
+    w.Frames(2);
+    EXPECT_EQ(w.engine.tweens().Count(), 0u);
+  }
 }
 
 TEST_F(Tweens, KillingOtherTweensFromACallbackIsSafe) {

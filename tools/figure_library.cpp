@@ -7,14 +7,13 @@
 namespace ub {
 namespace {
 
-std::string Str(int v) { return std::to_string(v); }
 
 // A polygon's usual pose: a point or a flat side at the top, as people draw it.
 double UprightStart(int n, bool flatTop) { return 90.0 + (flatTop ? 180.0 / n : 0.0); }
 
 DrawnFigure Polygon(Rng& rng) {
   const int n = rng.Int(3, 8);
-  DrawnFigure d{"polygon " + Str(n), {}};
+  DrawnFigure d{"polygon " + std::to_string(n), {}};
   d.figure.Path(RingPoints(n, 1, UprightStart(n, rng.Chance(0.5))), true);
   return d;
 }
@@ -24,7 +23,7 @@ DrawnFigure Diagonals(Rng& rng) {
   const int n = rng.Int(4, 7);
   const int kind = rng.Int(0, 2);
   std::vector<Pt> ring = RingPoints(n, 1, UprightStart(n, rng.Chance(0.5)));
-  DrawnFigure d{"diagonals " + Str(n) + "/" + Str(kind), {}};
+  DrawnFigure d{"diagonals " + std::to_string(n) + "/" + std::to_string(kind), {}};
   d.figure.Path(ring, true);
   for (int i = 0; i < n; ++i) {
     for (int j = i + 2; j < n; ++j) {
@@ -45,7 +44,7 @@ DrawnFigure Star(Rng& rng) {
   auto [n, k] = rng.Pick(kStars);
   const int options = rng.Int(0, 7);  // bit 0 outline, bit 1 dots at crossings, bit 2 hub
   std::vector<Pt> ring = RingPoints(n, 1, UprightStart(n, false));
-  DrawnFigure d{"star " + Str(n) + "/" + Str(k) + " " + Str(options), {}};
+  DrawnFigure d{"star " + std::to_string(n) + "/" + std::to_string(k) + " " + std::to_string(options), {}};
   Figure& f = d.figure;
   for (int i = 0; i < n; ++i) f.Line(ring[size_t(i)], ring[size_t((i + k) % n)]);
   if (options & 1) f.Path(ring, true);
@@ -62,7 +61,7 @@ DrawnFigure Wheel(Rng& rng) {
   const int step = n % 2 == 0 && rng.Chance(0.4) ? 2 : 1;
   const bool inner = rng.Chance(0.4);
   std::vector<Pt> rim = RingPoints(n, 1, UprightStart(n, rng.Chance(0.5)));
-  DrawnFigure d{"wheel " + Str(n) + "/" + Str(step) + (inner ? " inner" : ""), {}};
+  DrawnFigure d{"wheel " + std::to_string(n) + "/" + std::to_string(step) + (inner ? " inner" : ""), {}};
   d.figure.Path(rim, true);
   const Pt hub{0, 0};
   if (inner) {
@@ -81,7 +80,7 @@ DrawnFigure Web(Rng& rng) {
   const int rings = rng.Int(2, 3);
   const bool hub = rng.Chance(0.5), threads = n >= 6 && rng.Chance(0.4);  // narrow cells only
   const double start = UprightStart(n, rng.Chance(0.5));
-  DrawnFigure d{"web " + Str(n) + "x" + Str(rings) + (hub ? " hub" : "") + (threads ? " threads" : ""), {}};
+  DrawnFigure d{"web " + std::to_string(n) + "x" + std::to_string(rings) + (hub ? " hub" : "") + (threads ? " threads" : ""), {}};
   for (int r = 1; r <= rings; ++r) d.figure.Path(RingPoints(n, double(r) / rings, start), true);
   const std::vector<Pt> rim = RingPoints(n, 1, start), first = RingPoints(n, 1.0 / rings, start);
   for (int i = 0; i < n; ++i) d.figure.Line(hub ? Pt{0, 0} : first[size_t(i)], rim[size_t(i)]);
@@ -101,7 +100,7 @@ DrawnFigure Nested(Rng& rng) {
   const bool hub = rng.Chance(0.3);
   if (n <= 4 && rng.Chance(0.5)) {
     // Three rings, each turned against the one outside it, joined in zig-zags.
-    DrawnFigure d{"nested " + Str(n) + " three" + (hub ? " hub" : ""), {}};
+    DrawnFigure d{"nested " + std::to_string(n) + " three" + (hub ? " hub" : ""), {}};
     const double start = UprightStart(n, false);
     std::vector<std::vector<Pt>> rings;
     for (int r = 0; r < 3; ++r) rings.push_back(RingPoints(n, std::pow(0.56, r), start + r * 180.0 / n));
@@ -117,7 +116,7 @@ DrawnFigure Nested(Rng& rng) {
   }
   const double start = UprightStart(n, false), inner = rng.Real(0.45, 0.6);
   std::vector<Pt> out = RingPoints(n, 1, start), in = RingPoints(n, inner, start + (twist ? 180.0 / n : 0));
-  DrawnFigure d{"nested " + Str(n) + (twist ? " twist" : "") + (hub ? " hub" : ""), {}};
+  DrawnFigure d{"nested " + std::to_string(n) + (twist ? " twist" : "") + (hub ? " hub" : ""), {}};
   d.figure.Path(out, true);
   d.figure.Path(in, true);
   for (int i = 0; i < n; ++i) {
@@ -135,7 +134,7 @@ DrawnFigure Rosette(Rng& rng) {
   static const std::vector<std::pair<int, int>> kKinds = {{3, 2}, {4, 2}, {3, 3}, {5, 2}, {4, 3}};
   auto [n, copies] = rng.Pick(kKinds);
   const int options = rng.Int(0, 7);  // bit 0 dots at crossings, bit 1 ring, bit 2 hub
-  DrawnFigure d{"rosette " + Str(n) + "x" + Str(copies) + " " + Str(options), {}};
+  DrawnFigure d{"rosette " + std::to_string(n) + "x" + std::to_string(copies) + " " + std::to_string(options), {}};
   Figure& f = d.figure;
   for (int c = 0; c < copies; ++c) f.Path(RingPoints(n, 1, 90.0 + 360.0 * c / (n * copies)), true);
   if (options & 2) f.Path(RingPoints(n * copies, 1, 90.0), true);
@@ -155,7 +154,7 @@ DrawnFigure Rosette(Rng& rng) {
 DrawnFigure Grid(Rng& rng) {
   const int cols = rng.Int(2, 4), rows = rng.Int(2, 4);
   const int pattern = rng.Int(0, 6);
-  DrawnFigure d{"grid " + Str(cols) + "x" + Str(rows) + " " + Str(pattern), {}};
+  DrawnFigure d{"grid " + std::to_string(cols) + "x" + std::to_string(rows) + " " + std::to_string(pattern), {}};
   auto at = [&](int c, int r) { return Pt{c - cols / 2.0, r - rows / 2.0} * (2.0 / std::max(cols, rows)); };
   for (int r = 0; r <= rows; ++r)
     for (int c = 0; c <= cols; ++c) {
@@ -186,7 +185,7 @@ DrawnFigure Grid(Rng& rng) {
 DrawnFigure Triangles(Rng& rng) {
   const bool hexagon = rng.Chance(0.35);
   const int side = hexagon ? 2 : rng.Int(2, 4);
-  DrawnFigure d{std::string(hexagon ? "hexagon" : "triangle") + " lattice " + Str(side), {}};
+  DrawnFigure d{std::string(hexagon ? "hexagon" : "triangle") + " lattice " + std::to_string(side), {}};
   const Pt u{1, 0}, v{0.5, std::sqrt(3.0) / 2};
   auto lattice = [&](int i, int j) { return u * i + v * j; };
   auto inside = [&](int i, int j) {
@@ -213,7 +212,7 @@ DrawnFigure Honeycomb(Rng& rng) {
       {{0, 0}, {1, 0}, {-1, 0}},
       {{0, 0}, {1, 0}, {0, 1}, {-1, 1}, {-1, 0}, {0, -1}, {1, -1}}};
   const int layout = rng.Int(0, int(kLayouts.size()) - 1);
-  DrawnFigure d{"honeycomb " + Str(layout), {}};
+  DrawnFigure d{"honeycomb " + std::to_string(layout), {}};
   const Pt u{std::sqrt(3.0), 0}, v{std::sqrt(3.0) / 2, 1.5};
   for (auto [i, j] : kLayouts[size_t(layout)]) {
     std::vector<Pt> cell = RingPoints(6, 1, 90);
@@ -231,7 +230,7 @@ DrawnFigure Flower(Rng& rng) {
   const double inner = std::cos(3.14159265358979 / n) * rng.Real(0.55, 0.75);
   const double start = UprightStart(n, false);
   std::vector<Pt> core = RingPoints(n, inner, start), tips = RingPoints(n, 1, start + 180.0 / n);
-  DrawnFigure d{"flower " + Str(n) + " " + Str(kind), {}};
+  DrawnFigure d{"flower " + std::to_string(n) + " " + std::to_string(kind), {}};
   d.figure.Path(core, true);
   for (int i = 0; i < n; ++i) {
     const Pt a = core[size_t(i)], b = core[size_t((i + 1) % n)];
@@ -248,7 +247,7 @@ DrawnFigure Flower(Rng& rng) {
 DrawnFigure Truss(Rng& rng) {
   const int panels = rng.Int(3, 5);
   const bool verticals = rng.Chance(0.5), arched = rng.Chance(0.3);
-  DrawnFigure d{"truss " + Str(panels) + (verticals ? " v" : "") + (arched ? " arch" : ""), {}};
+  DrawnFigure d{"truss " + std::to_string(panels) + (verticals ? " v" : "") + (arched ? " arch" : ""), {}};
   const double w = 2.0 / panels, h = rng.Real(0.45, 0.7) * 2;
   auto bottom = [&](int i) { return Pt{-1 + w * i, -h / 2}; };
   auto top = [&](int i) {
@@ -270,7 +269,7 @@ DrawnFigure Chain(Rng& rng) {
   const int links = rng.Int(2, 4);
   const bool overlap = rng.Chance(0.5);
   const int n = rng.Chance(0.5) ? 4 : 6;
-  DrawnFigure d{"chain " + Str(links) + "x" + Str(n) + (overlap ? " overlap" : ""), {}};
+  DrawnFigure d{"chain " + std::to_string(links) + "x" + std::to_string(n) + (overlap ? " overlap" : ""), {}};
   const double step = overlap ? 1.4 : 2.0;
   for (int i = 0; i < links; ++i) {
     std::vector<Pt> cell = RingPoints(n, 1, 0);
@@ -291,7 +290,7 @@ DrawnFigure Mandala(Rng& rng) {
   const bool tips = rng.Chance(0.35);
   const double start = UprightStart(n, false), inner = rng.Real(0.55, 0.65);
   std::vector<Pt> out = RingPoints(n, 1, start), in = RingPoints(n, inner, start + 180.0 / n);
-  DrawnFigure d{"mandala " + Str(n) + "/" + Str(step) + (tips ? " tips" : ""), {}};
+  DrawnFigure d{"mandala " + std::to_string(n) + "/" + std::to_string(step) + (tips ? " tips" : ""), {}};
   Figure& f = d.figure;
   if (!tips) f.Path(out, true);
   f.Path(in, true);
@@ -307,7 +306,7 @@ DrawnFigure Mandala(Rng& rng) {
 // every cell, in the middle ones, or in a checkerboard.
 DrawnFigure Octagrid(Rng& rng) {
   const int size = rng.Int(3, 4), pattern = rng.Int(0, 2);
-  DrawnFigure d{"octagrid " + Str(size) + " " + Str(pattern), {}};
+  DrawnFigure d{"octagrid " + std::to_string(size) + " " + std::to_string(pattern), {}};
   Figure& f = d.figure;
   const double h = size / 2.0;
   auto at = [&](int c, int r) { return Pt{c - h, r - h} * (1 / h); };
@@ -340,7 +339,7 @@ DrawnFigure Octagrid(Rng& rng) {
 // maybe with spokes from a hub, or more points between the tips.
 DrawnFigure Hexstar(Rng& rng) {
   const int option = rng.Int(0, 3);  // bit 0 hub, bit 1 points between the tips
-  DrawnFigure d{"hexstar " + Str(option), {}};
+  DrawnFigure d{"hexstar " + std::to_string(option), {}};
   Figure& f = d.figure;
   const std::vector<Pt> tips = RingPoints(6, 1, 90);
   f.Path({tips[0], tips[2], tips[4]}, true);

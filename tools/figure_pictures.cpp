@@ -7,14 +7,13 @@
 namespace ub {
 namespace {
 
-std::string Str(int v) { return std::to_string(v); }
 
 // A house: walls, a roof, and any of a cross in the walls, a door and an attic line.
 DrawnFigure House(Rng& rng) {
   const double eave = rng.Real(-0.1, 0.2), apex = eave + rng.Real(0.7, 1.0);
   const int options = rng.Int(0, 7);  // bit 0 cross, bit 1 door, bit 2 attic
   const bool cross = options & 1, door = (options & 2) && !cross, attic = options & 4;
-  DrawnFigure d{"house " + Str(options), {}};
+  DrawnFigure d{"house " + std::to_string(options), {}};
   Figure& f = d.figure;
   // A door stands in a gap of the floor, so its posts add no odd dots.
   if (door) f.Path({{-0.45, -1}, {-1, -1}, {-1, eave}, {1, eave}, {1, -1}, {0.45, -1}}, false);
@@ -34,7 +33,7 @@ DrawnFigure House(Rng& rng) {
 DrawnFigure Envelope(Rng& rng) {
   const int kind = rng.Int(0, 3);
   const double h = rng.Real(0.55, 0.75);
-  DrawnFigure d{"envelope " + Str(kind), {}};
+  DrawnFigure d{"envelope " + std::to_string(kind), {}};
   Figure& f = d.figure;
   f.Path({{-1, -h}, {1, -h}, {1, h}, {-1, h}}, true);
   if (kind == 0) f.Path({{-1, h}, {0, -0.15}, {1, h}}, false);
@@ -53,7 +52,7 @@ DrawnFigure Envelope(Rng& rng) {
 // An arrow pointing right: a broad shaft and a head, a line and a head, or two heads.
 DrawnFigure Arrow(Rng& rng) {
   const int kind = rng.Int(0, 2);
-  DrawnFigure d{"arrow " + Str(kind), {}};
+  DrawnFigure d{"arrow " + std::to_string(kind), {}};
   Figure& f = d.figure;
   const double shaft = 0.24, head = 0.75;
   if (kind == 0) {
@@ -76,7 +75,7 @@ DrawnFigure Arrow(Rng& rng) {
 DrawnFigure Tree(Rng& rng) {
   const int tiers = rng.Int(2, 3);
   const bool trunk = rng.Chance(0.6);
-  DrawnFigure d{"tree " + Str(tiers) + (trunk ? " trunk" : ""), {}};
+  DrawnFigure d{"tree " + std::to_string(tiers) + (trunk ? " trunk" : ""), {}};
   Figure& f = d.figure;
   const double height = 1.6 / tiers;
   double base = -0.55;
@@ -107,7 +106,7 @@ DrawnFigure Boat(Rng& rng) {
 // A fish: a diamond body and a tail, maybe with a gill line and a spine.
 DrawnFigure Fish(Rng& rng) {
   const int lines = rng.Int(0, 3);  // bit 0 gill, bit 1 spine
-  DrawnFigure d{"fish " + Str(lines), {}};
+  DrawnFigure d{"fish " + std::to_string(lines), {}};
   Figure& f = d.figure;
   f.Path({{1, 0}, {0.05, 0.6}, {-0.5, 0}, {0.05, -0.6}}, true);
   f.Path({{-0.5, 0}, {-1.1, 0.55}, {-1.1, -0.55}}, true);
@@ -133,7 +132,7 @@ DrawnFigure Kite(Rng& rng) {
 // A cut gem: table, crown, girdle and the facets down to its point.
 DrawnFigure Gem(Rng& rng) {
   const int kind = rng.Int(0, 2);
-  DrawnFigure d{"gem " + Str(kind), {}};
+  DrawnFigure d{"gem " + std::to_string(kind), {}};
   Figure& f = d.figure;
   const Pt tl{-0.45, 0.6}, tr{0.45, 0.6}, gl{-1, 0.15}, gr{1, 0.15}, bottom{0, -1};
   f.Path({tl, tr, gr, bottom, gl}, true);
@@ -149,7 +148,7 @@ DrawnFigure Gem(Rng& rng) {
 // A see-through cube (two squares and their corners joined) or a triangular prism.
 DrawnFigure Solid(Rng& rng) {
   const int kind = rng.Int(0, 2);
-  DrawnFigure d{"solid " + Str(kind), {}};
+  DrawnFigure d{"solid " + std::to_string(kind), {}};
   Figure& f = d.figure;
   if (kind < 2) {
     const std::vector<Pt> front = {{-1, -1}, {0.35, -1}, {0.35, 0.35}, {-1, 0.35}};
@@ -242,7 +241,7 @@ DrawnFigure Tent(Rng& rng) {
 // A crown: a band and two or three peaks.
 DrawnFigure Crown(Rng& rng) {
   const int peaks = rng.Int(2, 3);
-  DrawnFigure d{"crown " + Str(peaks), {}};
+  DrawnFigure d{"crown " + std::to_string(peaks), {}};
   Figure& f = d.figure;
   f.Path({{-1, -0.9}, {1, -0.9}, {1, -0.35}, {-1, -0.35}}, true);
   std::vector<Pt> top = {{-1, -0.35}};
