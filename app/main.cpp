@@ -12,11 +12,13 @@
 #include <thread>
 
 #include "app/autoplay.h"
+#include "app/game_backend.h"
 #include "engine/data_dir.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_device.h"
 #include "engine/log.h"
 #include "engine/render/surface_renderer.h"
+#include "engine/sdl/device_id_file.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/sqlite_store.h"
 #include "player/data_manager.h"
@@ -32,12 +34,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: unbroken [--data-dir DIR] [--assets-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] "
-    "[--autoplay N] [--screenshot-dir DIR] [--seed N] [--print-progress] [--help]";
+    "[--autoplay N] [--screenshot-dir DIR] [--seed N] [--offline] [--print-progress] [--print-account] [--help]";
 
 struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir = UB_ASSET_DIR;
   bool printProgress = false;
+  bool printAccount = false;
+  bool offline = false;  // the backend answers as without a network
   bool headless = false;
   std::optional<long long> frames;
   std::string screenshot;
@@ -80,6 +84,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.assetsDir = std::string(v);
     } else if (arg == "--print-progress") {
       o.printProgress = true;
+    } else if (arg == "--print-account") {
+      o.printAccount = true;
+    } else if (arg == "--offline") {
+      o.offline = true;
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return false;
@@ -115,8 +123,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
-int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
+std::string FileStamp();
+
+int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValueStore& store, uint64_t seed) {
   HeadlessDevice device;
+  device.SetDeviceId(LoadOrCreateDeviceId(dataDir));
   SurfaceRenderer renderer(device.ScreenSize());
   if (!renderer.ok()) {
     std::fprintf(stderr, "unbroken: cannot draw in memory\n");
@@ -124,7 +135,8 @@ int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   }
   device.SetRenderer(&renderer);
   Engine engine(device, store, seed);
-  StartGame(engine, o.assetsDir);
+  GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
+  StartGame(engine, o.assetsDir, backend.client.get());
   if (o.autoplay) {
     const int result = RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir);
     engine.Quit();  // saves the store
@@ -162,7 +174,8 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
   {
     Engine engine(*device, store, seed);
     device->Attach(engine);
-    StartGame(engine, o.assetsDir);
+    GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
+    StartGame(engine, o.assetsDir, backend.client.get());
     long long frames = 0;
     while (!engine.quitRequested() && !device->quitRequested()) {
       const double start = device->RealSeconds();
@@ -238,11 +251,12 @@ int Main(int argc, char** argv) {
   }
   const std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   if (o.printProgress) return PrintProgress(dataDir);
+  if (o.printAccount) return PrintAccount(dataDir);
   // Never fails: without a writable store the game runs on one in memory.
   std::unique_ptr<KeyValueStore> store = OpenGameStore(dataDir / "store.db", FileStamp());
   const uint64_t seed =
       o.seed.value_or(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-  return o.headless ? RunHeadless(o, *store, seed) : RunWindow(o, dataDir, *store, seed);
+  return o.headless ? RunHeadless(o, dataDir, *store, seed) : RunWindow(o, dataDir, *store, seed);
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "player/data_manager.h"
 #include "scenes/data_objects.h"
 #include "scenes/game_scene.h"
+#include "scenes/online_objects.h"
 
 namespace ub {
 
-void StartGame(Engine& engine, const std::filesystem::path& assetsDir) {
+void StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend) {
   CreateDataObjects(engine, assetsDir);
+  if (backend) CreateOnlineObjects(engine, *backend);
   engine.CreateObject("AudioManager").AddComponent<AudioManager>();  // persists itself
   RegisterGameScene(engine);
   InGameSetupData first;

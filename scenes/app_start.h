@@ -4,10 +4,12 @@
 
 namespace ub {
 
+class BackendClient;
 class Engine;
 
-// The data manager (from the asset folder) and the sound setting, then the game screen
-// at the first shape of pack 1 the player has not completed (its first shape when all are).
-void StartGame(Engine& engine, const std::filesystem::path& assetsDir);
+// The data manager (from the asset folder), the sound setting and, with a backend, the
+// sign-in and its subscribers; then the game screen at the first shape of pack 1 the
+// player has not completed (its first shape when all are).
+void StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend = nullptr);
 
 }  // namespace ub

@@ -27,13 +27,16 @@ std::string NewId() {
 
 }  // namespace
 
+std::optional<std::string> ReadDeviceId(const std::filesystem::path& dataDir) {
+  std::ifstream in(dataDir / kFileName);
+  std::string id;
+  if (in && std::getline(in, id) && LooksLikeId(id)) return id;
+  return std::nullopt;
+}
+
 std::string LoadOrCreateDeviceId(const std::filesystem::path& dataDir) {
   const std::filesystem::path file = dataDir / kFileName;
-  {
-    std::ifstream in(file);
-    std::string id;
-    if (in && std::getline(in, id) && LooksLikeId(id)) return id;
-  }
+  if (std::optional<std::string> id = ReadDeviceId(dataDir)) return *id;
   std::string id = NewId();
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);

@@ -1,0 +1,29 @@
+#pragma once
+// The backend the game runs with: the embedded one on the data folder's backend file,
+// seeded from the asset folder's title data. App code that drives the network (a
+// scenario's "network off") reaches it through `embedded`.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/main_queue.h"
+#include "online/backend_client.h"
+#include "services/embedded_backend.h"
+
+namespace ub {
+
+struct GameBackend {
+  std::unique_ptr<EmbeddedBackend> embedded;
+  std::unique_ptr<BackendClient> client;  // what the game is handed
+};
+
+// Declare it after the engine whose queue it answers on, so it closes first. Offline, the
+// backend answers every call with a network error.
+GameBackend OpenGameBackend(MainQueue& queue, const std::filesystem::path& dataDir,
+                            const std::filesystem::path& assetsDir, const std::string& stamp, bool offline);
+
+// Prints the account that this data folder's device signed in to, as one line of JSON;
+// 1 with a note on stderr when there is none yet. Only reads.
+int PrintAccount(const std::filesystem::path& dataDir);
+
+}  // namespace ub

@@ -1,0 +1,105 @@
+#include "services/backend_rules.h"
+
+#include "platform/backend.h"
+
+namespace ub {
+namespace {
+
+constexpr int64_t kDayMs = 86'400'000;
+
+int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Decodes the next code point of valid UTF-8 (shortest form, no surrogates); false on
+// anything else.
+bool NextCodePoint(std::string_view text, size_t& i, char32_t& out) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  int extra;
+  char32_t cp;
+  if (lead < 0x80) {
+    out = lead;
+    ++i;
+    return true;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    extra = 1, cp = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    extra = 2, cp = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    extra = 3, cp = lead & 0x07;
+  } else {
+    return false;
+  }
+  if (i + extra >= text.size()) return false;  // cut short
+  for (int k = 1; k <= extra; ++k) {
+    const unsigned char next = byte(i + k);
+    if ((next & 0xC0) != 0x80) return false;
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+  out = cp;
+  i += extra + 1;
+  return true;
+}
+
+bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+
+}  // namespace
+
+int64_t ResetPeriod(StatisticReset reset, int64_t unixMs) {
+  const int64_t day = FloorDiv(unixMs, kDayMs);
+  switch (reset) {
+    case StatisticReset::Never:
+      return 0;
+    case StatisticReset::Daily:
+      return day;
+    case StatisticReset::Weekly:
+      return FloorDiv(day + 3, 7);  // 1970-01-01 was a Thursday; weeks begin on Mondays
+  }
+  return 0;
+}
+
+std::optional<StatisticReset> ResetOfStatistic(std::string_view name) {
+  if (name == kStatisticScore) return StatisticReset::Never;
+  if (name == kStatisticScoreDaily) return StatisticReset::Daily;
+  if (name == kStatisticScoreWeekly) return StatisticReset::Weekly;
+  return std::nullopt;
+}
+
+std::optional<size_t> CharacterCount(std::string_view text) {
+  size_t count = 0;
+  char32_t cp;
+  for (size_t i = 0; i < text.size(); ++count)
+    if (!NextCodePoint(text, i, cp)) return std::nullopt;
+  return count;
+}
+
+NameCheck CheckDisplayName(std::string_view name) {
+  const size_t first = name.find_first_not_of(' ');
+  name = first == std::string_view::npos ? std::string_view() : name.substr(first, name.find_last_not_of(' ') - first + 1);
+  NameCheck check{std::string(name), {}};
+  size_t count = 0;
+  char32_t cp;
+  for (size_t i = 0; i < name.size(); ++count) {
+    if (!NextCodePoint(name, i, cp)) return check.error = "The display name is not valid text", check;
+    if (IsControl(cp)) return check.error = "The display name may not hold control characters", check;
+  }
+  if (count < 3 || count > 25) check.error = "The display name must be 3 to 25 characters long";
+  return check;
+}
+
+std::string CheckUserDataEntry(std::string_view key, std::string_view value) {
+  const std::optional<size_t> keyLength = CharacterCount(key);
+  if (!keyLength || *keyLength == 0) return "A player data key must be non-empty valid text";
+  if (*keyLength > size_t(kMaxUserDataKeyLength))
+    return "The player data key '" + std::string(key.substr(0, 16)) + "...' is longer than " +
+           std::to_string(kMaxUserDataKeyLength) + " characters";
+  const std::optional<size_t> valueLength = CharacterCount(value);
+  if (!valueLength) return "The value of player data key '" + std::string(key) + "' is not valid text";
+  if (*valueLength > size_t(kMaxUserDataValueLength))
+    return "The value of player data key '" + std::string(key) + "' is longer than " +
+           std::to_string(kMaxUserDataValueLength) + " characters";
+  return {};
+}
+
+}  // namespace ub
