@@ -31,7 +31,7 @@ GameObject& Layer(GameObject& board, const std::string& name) {
 
 DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
   Engine& engine = root.engine();
-  GameObject& area = Centred(root, "DrawArea", centre,
+  GameObject& area = Centred(root, "RectDrag", centre,
                              {BoardMetrics::kAreaWidth + 2 * kTouchMargin, BoardMetrics::kAreaHeight + 2 * kTouchMargin});
   area.AddComponent<Image>().color = Color::Clear();  // unseen, but takes the touches
   RectDrag& drag = area.AddComponent<RectDrag>();
@@ -39,7 +39,7 @@ DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
   BoardTemplates templates = MakeBoardTemplates(engine.sprites());
   SegmentGenerator& generator = AddSegmentGenerator(area, templates);
   GameObject& boardArea = Centred(area, "BoardArea", {0, 0}, {BoardMetrics::kAreaWidth, BoardMetrics::kAreaHeight});
-  ComplexLineShape& board = AddPlayingBoard(boardArea, templates);
+  ComplexLineShape& board = AddPlayingBoard(boardArea, templates, "Shape");  // the processor's `shape`
   board.dotSize = BoardMetrics::kDotSize;
   board.ratioSize = BoardMetrics::kRatioSize;
   board.edgeStrokeSize = kStrokeWidth;
@@ -52,18 +52,18 @@ DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
   strokeGroup.alpha = kStrokeAlpha;
   strokeGroup.blocksRaycasts = false;
   GameObject& strokeObject = templates.normalSegment(strokeLayer);
-  strokeObject.SetName("drawSegment");
+  strokeObject.SetName("DrawSegment");
   Segment* stroke = strokeObject.GetComponent<Segment>();
   if (stroke) stroke->SetupStroke(kStrokeWidth);
 
-  GameObject& hand = Centred(Layer(board.gameObject(), "handRoot"), "hand", {0, 0}, {kHandSize, kHandSize});
+  GameObject& hand = Centred(Layer(board.gameObject(), "handRoot"), "HandIcon", {0, 0}, {kHandSize, kHandSize});
   hand.rectTransform()->SetPivot({0.3f, 0.92f});  // the fingertip rests on the dot
   Image& handImage = hand.AddComponent<Image>();
   handImage.sprite = engine.sprites().Get(SpriteId::Hand);
   handImage.raycastTarget = false;
 
   GameObject& logic = area.AddChild("DrawProcessor");
-  DrawHinter& hinter = logic.AddChild("DrawHinter").AddComponent<DrawHinter>();
+  DrawHinter& hinter = logic.AddChild("Hinter").AddComponent<DrawHinter>();
   hinter.shape = &board;
   hinter.handIcon = &handImage;
   DrawShapeAudio& audio = logic.AddComponent<DrawShapeAudio>();
