@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/pointer_player.h"
 #include "core/complex_line_shape.h"
 #include "core/draw_processor.h"
-#include "core/hint_calculator.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_device.h"
 #include "engine/render/surface_renderer.h"
@@ -16,101 +16,30 @@
 namespace ub {
 namespace {
 
-constexpr int kFinger = 0;
-constexpr float kMoveStep = 14;  // pixels per frame, about a quick finger at 60 frames a second
 constexpr int kSettleFrames = 75;  // the board's entrance bounce takes a second
 
-class Player {
- public:
-  Player(Engine& engine, HeadlessDevice& device) : engine_(engine), device_(device) {}
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      device_.Advance(1.0 / 60.0);
-      engine_.RunFrame();
-    }
+// The controller of a game screen whose board is built, after at most `frames`.
+GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const GameScreenController* previous,
+                                    int frames) {
+  for (int i = 0; i < frames; ++i) {
+    player.Frames(1);
+    GameObject* root = engine.FindRoot(kGameScene);
+    auto* controller = root ? root->GetComponent<GameScreenController>() : nullptr;
+    if (controller && controller != previous && controller->drawProcessor) return controller;
   }
-
-  // The controller of a game screen whose board is built, after at most `frames`.
-  GameScreenController* WaitForScreen(const GameScreenController* previous, int frames) {
-    for (int i = 0; i < frames; ++i) {
-      Frames(1);
-      GameObject* root = engine_.FindRoot(kGameScene);
-      auto* controller = root ? root->GetComponent<GameScreenController>() : nullptr;
-      if (controller && controller != previous && controller->drawProcessor) return controller;
-    }
-    return nullptr;
-  }
-
-  static Vec2 Centre(const RectTransform& rt) {
-    Vec2 corners[4];
-    rt.GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-  }
-  Vec2 DotScreen(const ComplexLineShape& board, int dot) const {
-    const GameObject& layer = board.dotRoot ? *board.dotRoot : board.gameObject();
-    return layer.transform().TransformPoint(board.DotPos(dot));
-  }
-
-  void Tap(Vec2 at) {
-    device_.Press(kFinger, at);
-    device_.Release(kFinger, at);
-    Frames(2);
-  }
-  void Press(Vec2 at) {
-    device_.Press(kFinger, at);
-    at_ = at;
-    Frames(1);
-  }
-  void SlideTo(Vec2 to) {
-    const Vec2 from = at_;
-    const int steps = std::max(1, int(Vec2::Distance(from, to) / kMoveStep));
-    for (int i = 1; i <= steps; ++i) {
-      device_.Move(kFinger, Vec2::Lerp(from, to, float(i) / float(steps)));
-      Frames(1);
-    }
-    at_ = to;
-  }
-  void Lift() {
-    device_.Release(kFinger, at_);
-    Frames(1);
-  }
-
-  // Draws `dots` from the stroke's current end: a press on the first dot when the stroke is
-  // empty, else on its last dot (a press anywhere resumes there).
-  void Draw(const ComplexLineShape& board, const std::vector<int>& dots) {
-    if (dots.empty()) return;
-    Press(DotScreen(board, dots.front()));
-    for (size_t i = 1; i < dots.size(); ++i) SlideTo(DotScreen(board, dots[i]));
-    Lift();
-  }
-
- private:
-  Engine& engine_;
-  HeadlessDevice& device_;
-  Vec2 at_;
-};
-
-// The rest of a solution from the processor's current stroke, including its last dot.
-std::vector<int> RestOfSolution(const DrawProcessor& processor) {
-  HintCalculator calculator;
-  calculator.SetupShape(processor.shapeData);
-  std::vector<int> path;
-  if (!calculator.CanGoByChain(processor.dotChain, path)) return {};
-  const size_t from = processor.dotChain.empty() ? 0 : processor.dotChain.size() - 1;
-  return {path.begin() + long(from), path.end()};
+  return nullptr;
 }
 
 }  // namespace
 
 int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& renderer, int shapes,
                 const std::filesystem::path& screenshotDir) {
-  Player player(engine, device);
+  PointerPlayer player(engine, device);
   // Drawing every frame in software is slow; only the frames kept as pictures are drawn.
   device.SetRenderer(nullptr);
   const GameScreenController* previous = nullptr;
   for (int n = 0; n < shapes; ++n) {
-    GameScreenController* screen = player.WaitForScreen(previous, 600);
+    GameScreenController* screen = WaitForScreen(engine, player, previous, 600);
     if (!screen) {
       std::fprintf(stderr, "unbroken: autoplay: no game screen for shape %d\n", n + 1);
       return 1;
@@ -122,13 +51,13 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
     const int shapeId = processor.shapeData.shapeId;
 
     if (n == 1 && screen->hintButton) {  // a hint: the hand shows the way, then the finger follows
-      player.Tap(Player::Centre(screen->hintButton->rectTransform()));
+      player.Tap(PointerPlayer::Centre(screen->hintButton->rectTransform()));
       player.Frames(60);
     } else if (n == 2 && screen->undoButton) {  // two steps, taken back one
       std::vector<int> rest = RestOfSolution(processor);
       if (rest.size() > 3) rest.resize(3);
       player.Draw(board, rest);
-      player.Tap(Player::Centre(screen->undoButton->rectTransform()));
+      player.Tap(PointerPlayer::Centre(screen->undoButton->rectTransform()));
     }
     player.Draw(board, RestOfSolution(processor));
     if (processor.drawState != DrawState::Finished) {

@@ -13,6 +13,8 @@
 
 #include "app/autoplay.h"
 #include "app/game_backend.h"
+#include "app/scenario_runner.h"
+#include "app/stored_progress.h"
 #include "engine/data_dir.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_device.h"
@@ -21,8 +23,7 @@
 #include "engine/sdl/device_id_file.h"
 #include "engine/sdl/sdl_device.h"
 #include "engine/sqlite_store.h"
-#include "player/data_manager.h"
-#include "player/user_data_json.h"
+#include "engine/text_asset.h"
 #include "scenes/app_start.h"
 
 namespace ub {
@@ -34,7 +35,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: unbroken [--data-dir DIR] [--assets-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] "
-    "[--autoplay N] [--screenshot-dir DIR] [--seed N] [--offline] [--print-progress] [--print-account] [--help]";
+    "[--autoplay N] [--scenario FILE] [--screenshot-dir DIR] [--seed N] [--offline] [--print-progress] "
+    "[--print-account] [--help]";
 
 struct Options {
   std::filesystem::path dataDir;
@@ -46,6 +48,7 @@ struct Options {
   std::optional<long long> frames;
   std::string screenshot;
   std::optional<int> autoplay;  // shapes to play through injected input
+  std::filesystem::path scenario;
   std::filesystem::path screenshotDir;
   std::optional<uint64_t> seed;
   bool help = false;
@@ -98,6 +101,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       if (!value(v)) return false;
       if (!ParseNumber(v, n) || n < 1) return error = "--autoplay needs a whole number of shapes, at least 1", false;
       o.autoplay = n;
+    } else if (arg == "--scenario") {
+      if (!value(v)) return false;
+      if (v.empty()) return error = "--scenario needs a file", false;
+      o.scenario = std::string(v);
     } else if (arg == "--screenshot-dir") {
       if (!value(v)) return false;
       if (v.empty()) return error = "--screenshot-dir needs a folder", false;
@@ -117,9 +124,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
   }
   if (!o.screenshot.empty() && !o.headless) return error = "--screenshot needs --headless", false;
-  if ((o.autoplay || !o.screenshotDir.empty()) && !o.headless)
-    return error = "--autoplay and --screenshot-dir need --headless", false;
-  if (!o.screenshotDir.empty() && !o.autoplay) return error = "--screenshot-dir needs --autoplay", false;
+  if ((o.autoplay || !o.scenario.empty() || !o.screenshotDir.empty()) && !o.headless)
+    return error = "--autoplay, --scenario and --screenshot-dir need --headless", false;
+  if (o.autoplay && !o.scenario.empty()) return error = "--autoplay and --scenario do not go together", false;
+  if (!o.screenshotDir.empty() && !o.autoplay && o.scenario.empty())
+    return error = "--screenshot-dir needs --autoplay or --scenario", false;
   return true;
 }
 
@@ -133,7 +142,6 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
     std::fprintf(stderr, "unbroken: cannot draw in memory\n");
     return 1;
   }
-  device.SetRenderer(&renderer);
   Engine engine(device, store, seed);
   GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
   StartGame(engine, o.assetsDir, backend.client.get());
@@ -144,6 +152,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
   }
   const long long frames = o.frames.value_or(1);
   for (long long i = 0; i < frames; ++i) {
+    // A frame in software costs tens of milliseconds; only the one saved is drawn.
+    if (i + 1 == frames && !o.screenshot.empty()) device.SetRenderer(&renderer);
     device.Advance(1.0 / 60.0);
     engine.RunFrame();
   }
@@ -206,36 +216,47 @@ std::string FileStamp() {
 // there is none; notes go to stderr so stdout stays JSON. The store is only read, so this
 // is safe while the game runs.
 int PrintProgress(const std::filesystem::path& dataDir) {
-  const std::filesystem::path file = dataDir / "store.db";
-  std::string text;
-  std::error_code error;
-  // An empty file is what SQLite makes of a store that was never written to.
-  if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0) {
-    std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file);
-    if (!store) {
-      std::fprintf(stderr, "unbroken: cannot read the store at %s\n", file.c_str());
+  const StoredProgress progress = ReadStoredProgress(dataDir);
+  switch (progress.state) {
+    case StoredProgress::State::NoStore:
+      std::fprintf(stderr, "unbroken: %s\n", progress.error.c_str());
       return 1;
-    }
-    text = store->GetString(DataManager::USER_DATA_KEY);
+    case StoredProgress::State::None:
+      std::fprintf(stderr, "unbroken: no progress is stored in %s; a new player starts with:\n", dataDir.c_str());
+      break;
+    case StoredProgress::State::Unreadable:
+      std::fprintf(stderr,
+                   "unbroken: the stored progress record is unreadable (%s); the game will keep it under a "
+                   "backup key and start a new player. The stored text:\n",
+                   progress.error.c_str());
+      std::printf("%s\n", progress.text.c_str());
+      return 1;
+    case StoredProgress::State::Stored:
+      for (const std::string& repair : progress.repairs)
+        std::fprintf(stderr, "unbroken: the game will mend the stored record: %s\n", repair.c_str());
+      break;
   }
-  if (text.empty()) {
-    std::fprintf(stderr, "unbroken: no progress is stored in %s; a new player starts with:\n", dataDir.c_str());
-    std::printf("%s\n", WriteUserData(DataManager::NewUserData()).c_str());
-    return 0;
-  }
-  const UserDataReading reading = ReadUserData(text);
-  if (!reading.readable) {
-    std::fprintf(stderr,
-                 "unbroken: the stored progress record is unreadable (%s); the game will keep it under a "
-                 "backup key and start a new player. The stored text:\n",
-                 reading.error.c_str());
-    std::printf("%s\n", text.c_str());
+  std::printf("%s\n", progress.text.c_str());
+  return 0;
+}
+
+// The store is opened by each life of the game the scenario plays, not here.
+int RunScenarioFile(const Options& o, const std::filesystem::path& dataDir, uint64_t seed) {
+  std::optional<std::string> text = ReadTextFile(o.scenario);
+  if (!text) {
+    std::fprintf(stderr, "unbroken: cannot read the scenario %s\n", o.scenario.c_str());
     return 1;
   }
-  for (const std::string& repair : reading.repairs)
-    std::fprintf(stderr, "unbroken: the game will mend the stored record: %s\n", repair.c_str());
-  std::printf("%s\n", text.c_str());
-  return 0;
+  ScenarioSettings settings;
+  settings.fileName = o.scenario.string();
+  settings.dataDir = dataDir;
+  settings.assetsDir = o.assetsDir;
+  if (!o.screenshotDir.empty()) settings.screenshotDir = o.screenshotDir;
+  settings.seed = seed;
+  settings.storeStamp = FileStamp();
+  settings.networkOn = !o.offline;
+  Log::SetEcho(false);  // the report keeps the game's last lines when a line fails
+  return RunScenarioText(*text, settings, stdout, stderr);
 }
 
 int Main(int argc, char** argv) {
@@ -252,6 +273,8 @@ int Main(int argc, char** argv) {
   const std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   if (o.printProgress) return PrintProgress(dataDir);
   if (o.printAccount) return PrintAccount(dataDir);
+  // A scenario repeats exactly, so its seed is fixed unless given.
+  if (!o.scenario.empty()) return RunScenarioFile(o, dataDir, o.seed.value_or(1));
   // Never fails: without a writable store the game runs on one in memory.
   std::unique_ptr<KeyValueStore> store = OpenGameStore(dataDir / "store.db", FileStamp());
   const uint64_t seed =

@@ -32,7 +32,7 @@ void GameScreenController::SetupData(const std::string& jsonData) {
   const int order = pack ? pack->GetShapeOrder(setup.shapeId) : 0;
   const PackState* state = DataManager::GetPackState(setup.packId);
   isNewShape = (state ? state->nCompletedShape() : 0) < order;
-  if (Text* title = titleText.Get(); title && pack)
+  if (Text* title = levelText.Get(); title && pack)
     title->text = pack->name + "  " + std::to_string(order) + " / " + std::to_string(pack->nShape());
   ShowCoins();
 }

@@ -18,7 +18,7 @@ class GameScreenController : public Component {
   Ref<Button> hintButton;
   Ref<Button> undoButton;
   Ref<Button> restartButton;
-  Ref<Text> titleText;
+  Ref<Text> levelText;
   Ref<Text> coinText;
   // Loads a fresh game screen for the given shape; the scene sets it.
   std::function<void(const InGameSetupData&)> changeScene;

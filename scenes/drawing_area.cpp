@@ -25,7 +25,7 @@ GameObject& Centred(GameObject& parent, const std::string& name, Vec2 position, 
 
 DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
   Engine& engine = root.engine();
-  GameObject& area = Centred(root, "DrawArea", centre,
+  GameObject& area = Centred(root, "RectDrag", centre,
                              {BoardMetrics::kAreaWidth + 2 * kTouchMargin, BoardMetrics::kAreaHeight + 2 * kTouchMargin});
   area.AddComponent<Image>().color = Color::Clear();  // unseen, but takes the touches
   RectDrag& drag = area.AddComponent<RectDrag>();
@@ -33,7 +33,7 @@ DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
   BoardTemplates templates = MakeBoardTemplates(engine.sprites());
   SegmentGenerator& generator = AddSegmentGenerator(area, templates);
   GameObject& boardArea = Centred(area, "BoardArea", {0, 0}, {BoardMetrics::kAreaWidth, BoardMetrics::kAreaHeight});
-  ComplexLineShape& board = AddPlayingBoard(boardArea, templates);
+  ComplexLineShape& board = AddPlayingBoard(boardArea, templates, "Shape");  // the processor's `shape`
   board.dotSize = BoardMetrics::kDotSize;
   board.ratioSize = BoardMetrics::kRatioSize;
   board.edgeStrokeSize = kStrokeWidth;
@@ -46,18 +46,18 @@ DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
   strokeGroup.alpha = kStrokeAlpha;
   strokeGroup.blocksRaycasts = false;
   GameObject& strokeObject = templates.normalSegment(strokeLayer);
-  strokeObject.SetName("drawSegment");
+  strokeObject.SetName("DrawSegment");
   Segment* stroke = strokeObject.GetComponent<Segment>();
   if (stroke) stroke->SetupStroke(kStrokeWidth);
 
-  GameObject& hand = Centred(AddBoardLayer(board.gameObject(), "handRoot"), "hand", {0, 0}, {kHandSize, kHandSize});
+  GameObject& hand = Centred(AddBoardLayer(board.gameObject(), "handRoot"), "HandIcon", {0, 0}, {kHandSize, kHandSize});
   hand.rectTransform()->SetPivot({0.3f, 0.92f});  // the fingertip rests on the dot
   Image& handImage = hand.AddComponent<Image>();
   handImage.sprite = engine.sprites().Get(SpriteId::Hand);
   handImage.raycastTarget = false;
 
   GameObject& logic = area.AddChild("DrawProcessor");
-  DrawHinter& hinter = logic.AddChild("DrawHinter").AddComponent<DrawHinter>();
+  DrawHinter& hinter = logic.AddChild("Hinter").AddComponent<DrawHinter>();
   hinter.shape = &board;
   hinter.handIcon = &handImage;
   DrawShapeAudio& audio = logic.AddComponent<DrawShapeAudio>();

@@ -69,13 +69,13 @@ void BuildGameScene(Scene& scene) {
 
   auto& controller = root.AddComponent<GameScreenController>();
   controller.drawProcessor = &drawing.processor;
-  controller.titleText = &AddText(root, "Title", 44, FontStyle::Bold, {0.5f, 1}, {0, -170}, {680, 64});
-  GameObject& coins = Place(root, "Coins", {1, 1}, {-110, -70}, {160, 60});
-  Image& coinIcon = Place(coins, "icon", {0, 0.5f}, {24, 0}, {44, 44}).AddComponent<Image>();
+  controller.levelText = &AddText(root, "LevelText", 44, FontStyle::Bold, {0.5f, 1}, {0, -170}, {680, 64});
+  GameObject& coins = Place(root, "CoinStatus", {1, 1}, {-110, -70}, {160, 60});
+  Image& coinIcon = Place(coins, "CoinIcon", {0, 0.5f}, {24, 0}, {44, 44}).AddComponent<Image>();
   coinIcon.sprite = sprites.Get(SpriteId::Coin);
   coinIcon.color = Color::Bytes(255, 200, 60);
   coinIcon.raycastTarget = false;
-  controller.coinText = &AddText(coins, "count", 34, FontStyle::Bold, {0, 0.5f}, {100, 0}, {100, 50});
+  controller.coinText = &AddText(coins, "NumberText", 34, FontStyle::Bold, {0, 0.5f}, {100, 0}, {100, 50});
   controller.coinText->alignment = TextAnchor::MiddleLeft;
   controller.hintButton = &AddRoundButton(root, "HintButton", sprites, SpriteId::Bulb, {-180, 130});
   controller.undoButton = &AddRoundButton(root, "UndoButton", sprites, SpriteId::Undo, {0, 130});

@@ -45,6 +45,7 @@ EmbeddedBackend::~EmbeddedBackend() {
     stopping_ = true;  // calls not yet answered are dropped: the game is closing
   }
   jobsChanged_.notify_all();
+  idle_.notify_all();
   worker_.join();
 }
 
@@ -116,10 +117,18 @@ void EmbeddedBackend::Work() {
     if (jobsChanged_.wait_until(lock, jobs_.front().due, [&] { return stopping_; })) return;
     Job job = std::move(jobs_.front());
     jobs_.pop_front();
+    running_ = true;
     lock.unlock();
     job.run();
     lock.lock();
+    running_ = false;
+    if (jobs_.empty()) idle_.notify_all();
   }
+}
+
+void EmbeddedBackend::WaitUntilIdle() {
+  std::unique_lock lock(jobsMutex_);
+  idle_.wait(lock, [&] { return stopping_ || (jobs_.empty() && !running_); });
 }
 
 void EmbeddedBackend::LoginWithDeviceId(const DeviceIdLoginRequest& request, ResultCallback<LoginResult> onResult,

@@ -51,6 +51,9 @@ class EmbeddedBackend final : public Backend {
   void SetFailingCall(std::string name);
   // Clears the failure switches (not offline, not the latency).
   void ClearFailures();
+  // Blocks until every call made so far has been answered into the main queue. A scenario
+  // calls it before each frame, so its runs repeat exactly whatever the worker's speed.
+  void WaitUntilIdle();
 
   void LoginWithDeviceId(const DeviceIdLoginRequest& request, ResultCallback<LoginResult> onResult,
                          ErrorCallback onError) override;
@@ -106,6 +109,8 @@ class EmbeddedBackend final : public Backend {
   std::mutex jobsMutex_;
   std::condition_variable jobsChanged_;
   std::deque<Job> jobs_;
+  bool running_ = false;  // a job is out of jobs_ but not yet answered
+  std::condition_variable idle_;
   bool stopping_ = false;
   std::thread worker_;  // last: started once everything above exists
 };

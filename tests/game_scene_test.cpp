@@ -87,7 +87,7 @@ class GameSceneTest : public ::testing::Test {
 TEST_F(GameSceneTest, ACompletedShapeIsRecordedAndTheNextOneLoads) {
   Start();
   EXPECT_EQ(Processor().shapeData.shapeId, 101);
-  EXPECT_EQ(Screen().titleText->text, "One  1 / 2");
+  EXPECT_EQ(Screen().levelText->text, "One  1 / 2");
   Finish();
   EXPECT_EQ(Processor().drawState, DrawState::Finished);
   EXPECT_FALSE(DataManager::IsShapeCompleted(1, 101));  // recorded when the burst ends
