@@ -18,7 +18,12 @@ struct Figure {
   // The index of a point at p (within a small tolerance), added when there is none.
   int Point(Pt p);
   void Edge(int a, int b);
-  void Line(Pt a, Pt b) { Edge(Point(a), Point(b)); }
+  // The end point is added first, in its own statement: as two arguments of one call their
+  // order was up to the compiler, and the dots' numbering (so every pack) changed with it.
+  void Line(Pt a, Pt b) {
+    const int to = Point(b);
+    Edge(Point(a), to);
+  }
   void Path(const std::vector<Pt>& pts, bool closed);
   void Add(const Figure& other);
 
