@@ -101,7 +101,7 @@ TEST_F(LevelToolTest, ValidateNamesEveryProblem) {
             std::string::npos)
       << err_.str();
   EXPECT_NE(err_.str().find("shape 304: edges[0] (0-7)"), std::string::npos);
-  EXPECT_NE(err_.str().find(broken + ": not a JSON object"), std::string::npos);
+  EXPECT_NE(err_.str().find(broken + ": it ends before its JSON is complete"), std::string::npos);
   EXPECT_EQ(out_.str(), "4 well-formed shapes in 3 files, 3 problems\n");
 
   // The fairness rules name the dots and edges at fault.

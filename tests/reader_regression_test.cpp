@@ -97,7 +97,7 @@ TEST(ReaderRegressionTest, MasterDataWithAnUnplayableShapeIsUnreadable) {
     test::World w;
     DataManager& manager = CreateDataObjects(w.engine, folder.Path());
     EXPECT_TRUE(manager.masterData.packDatas.empty());
-    EXPECT_TRUE(w.log.ContainsError("is unreadable; the game has no packs"));
+    EXPECT_TRUE(w.log.ContainsError("is unreadable (a member has the wrong type or holds a shape that cannot be played); the game has no packs"));
   }
 }
 
