@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/store_salvage.h"
 
 namespace ub {
 namespace {
@@ -185,7 +186,32 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenMovingDamagedAside(const std::file
   }
   Log::Error("KeyValueStore: " + file.string() + " is damaged; it is kept as " + aside.string() +
              " and a new store is started");
-  return Open(file);
+  std::unique_ptr<SqliteStore> fresh = Open(file);
+  if (fresh) fresh->TakeSalvage(aside);
+  return fresh;
+}
+
+void SqliteStore::TakeSalvage(const std::filesystem::path& damaged) {
+  StoreSalvage salvage = SalvageStore(damaged);
+  for (const auto& [key, value] : salvage.values) {
+    if (const int* number = std::get_if<int>(&value)) SetInt(key, *number);
+    else SetString(key, std::get<std::string>(value));
+  }
+  if (!salvage.values.empty()) {
+    std::string keys;
+    for (const auto& entry : salvage.values) keys += (keys.empty() ? "" : ", ") + entry.first;
+    Log::Error("KeyValueStore: " + std::to_string(salvage.values.size()) + " keys could still be read from " +
+               damaged.string() + " and are kept: " + keys);
+    Save();  // a failure keeps them pending, so the next save retries them
+  }
+  if (!salvage.lostKeys.empty()) {
+    std::string keys;
+    for (const std::string& key : salvage.lostKeys) keys += (keys.empty() ? "" : ", ") + key;
+    Log::Error("KeyValueStore: the values of these keys could not be read from " + damaged.string() + ": " + keys);
+  }
+  if (salvage.incomplete)
+    Log::Error("KeyValueStore: " + std::string(salvage.values.empty() ? "nothing" : "not everything") +
+               " could be read from " + damaged.string() + "; keys on its damaged pages are lost");
 }
 
 std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::filesystem::path& file) {

@@ -29,7 +29,8 @@ class SqliteStore : public KeyValueStore {
   // Missing parent folders are created.
   static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, OpenFailure* failure = nullptr);
   // Open, except that a damaged file (and its journal files) is first moved aside to
-  // "<file>.damaged-<stamp>", never deleted, and a new store is made in its place.
+  // "<file>.damaged-<stamp>", never deleted, and a new store is made in its place holding
+  // every key that could still be read from it; the log names the keys that could not.
   static std::unique_ptr<SqliteStore> OpenMovingDamagedAside(const std::filesystem::path& file,
                                                              const std::string& stamp);
   // The values of a store that may not be written (say, in a read-only folder). Nothing is
@@ -61,6 +62,7 @@ class SqliteStore : public KeyValueStore {
   bool Prepare();
   bool Load();
   bool WritePending();
+  void TakeSalvage(const std::filesystem::path& damaged);
   // Logs the failure and remembers its result code for Open.
   void LogFailure(const char* what);
 
