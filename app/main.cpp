@@ -117,6 +117,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
 
 int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   HeadlessDevice device;
+  device.FollowWallClock();
   SurfaceRenderer renderer(device.ScreenSize());
   if (!renderer.ok()) {
     std::fprintf(stderr, "unbroken: cannot draw in memory\n");
@@ -198,12 +199,22 @@ int PrintProgress(const std::filesystem::path& dataDir) {
   std::error_code error;
   // An empty file is what SQLite makes of a store that was never written to.
   if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0) {
-    std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file);
+    bool stale = false;
+    std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file, &stale);
     if (!store) {
       std::fprintf(stderr, "unbroken: cannot read the store at %s\n", file.c_str());
       return 1;
     }
     text = store->GetString(DataManager::USER_DATA_KEY);
+    if (stale) {
+      // What is printed may be older than what the game last saved: not a reading to trust.
+      std::fprintf(stderr,
+                   "unbroken: the store at %s could only be read without its journal, so its latest changes "
+                   "are missing; the record as the file holds it:\n",
+                   file.c_str());
+      std::printf("%s\n", text.c_str());
+      return 1;
+    }
   }
   if (text.empty()) {
     std::fprintf(stderr, "unbroken: no progress is stored in %s; a new player starts with:\n", dataDir.c_str());

@@ -105,7 +105,7 @@ TEST(StoreFailureTest, AFolderThatCannotBeWrittenStillRunsTheGame) {
     const auto before = fs::exists(c.file) ? fs::last_write_time(c.file) : fs::file_time_type{};
     {
       GameStart start(c.file);
-      EXPECT_EQ(start.OnDisk(), c.onDisk);
+      EXPECT_EQ(fs::exists(c.file), c.onDisk);
       EXPECT_TRUE(start.log.ContainsError("progress cannot be saved"));
       EXPECT_EQ(DataManager::coin(), c.coin);
       EXPECT_TRUE(DataManager::UseCoinToHint());
