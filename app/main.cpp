@@ -115,6 +115,20 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
+// A run's exit status made worse by what the player would have seen on screen: files that
+// give nothing to play, or progress that could not be saved when the game closed.
+int Outcome(int status, bool playable, const KeyValueStore& store) {
+  if (!playable) {
+    std::fprintf(stderr, "unbroken: the game's files are damaged, so there is nothing to play; the log names them\n");
+    status = 1;
+  }
+  if (store.saveFailing()) {
+    std::fprintf(stderr, "unbroken: progress could not be saved; the changes of this run are lost\n");
+    status = 1;
+  }
+  return status;
+}
+
 int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   HeadlessDevice device;
   device.FollowWallClock();
@@ -125,11 +139,11 @@ int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   }
   device.SetRenderer(&renderer);
   Engine engine(device, store, seed);
-  StartGame(engine, o.assetsDir);
+  const bool playable = StartGame(engine, o.assetsDir);
   if (o.autoplay) {
-    const int result = RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir);
+    const int result = playable ? RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir) : 1;
     engine.Quit();  // saves the store
-    return result;
+    return Outcome(result, playable, store);
   }
   const long long frames = o.frames.value_or(1);
   for (long long i = 0; i < frames; ++i) {
@@ -139,7 +153,7 @@ int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   engine.Quit();  // saves the store
   if (o.screenshot.empty()) {
     std::printf("unbroken: ran %lld frame%s headless\n", frames, frames == 1 ? "" : "s");
-    return 0;
+    return Outcome(0, playable, store);
   }
   if (!renderer.SavePng(o.screenshot)) {
     std::fprintf(stderr, "unbroken: cannot write %s\n", o.screenshot.c_str());
@@ -147,7 +161,7 @@ int RunHeadless(const Options& o, KeyValueStore& store, uint64_t seed) {
   }
   std::printf("unbroken: wrote %s (%dx%d) after %lld frame%s\n", o.screenshot.c_str(), renderer.size().x,
               renderer.size().y, frames, frames == 1 ? "" : "s");
-  return 0;
+  return Outcome(0, playable, store);
 }
 
 int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueStore& store, uint64_t seed) {
@@ -160,10 +174,11 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
                  error.c_str());
     return 1;
   }
+  bool playable = false;
   {
     Engine engine(*device, store, seed);
     device->Attach(engine);
-    StartGame(engine, o.assetsDir);
+    playable = StartGame(engine, o.assetsDir);
     long long frames = 0;
     while (!engine.quitRequested() && !device->quitRequested()) {
       const double start = device->RealSeconds();
@@ -177,7 +192,7 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
     engine.Quit();  // saves the store, also when the device was asked to close
     device->Detach();
   }
-  return 0;
+  return Outcome(0, playable, store);
 }
 
 // Local time as 20240131-235959, for the names of files kept aside.

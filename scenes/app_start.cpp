@@ -8,7 +8,7 @@
 
 namespace ub {
 
-void StartGame(Engine& engine, const std::filesystem::path& assetsDir) {
+bool StartGame(Engine& engine, const std::filesystem::path& assetsDir) {
   CreateDataObjects(engine, assetsDir);
   engine.CreateObject("AudioManager").AddComponent<AudioManager>();  // persists itself
   RegisterGameScene(engine);
@@ -17,6 +17,7 @@ void StartGame(Engine& engine, const std::filesystem::path& assetsDir) {
   if (!shape) shape = DataManager::GetShapeData(first.packId, 0);  // all done: from the start
   if (shape) first = {shape->packId, shape->shapeId};
   ShowGameScreen(engine, first);
+  return shape != nullptr;
 }
 
 }  // namespace ub

@@ -8,6 +8,7 @@ class Engine;
 
 // The data manager (from the asset folder) and the sound setting, then the game screen
 // at the first shape of pack 1 the player has not completed (its first shape when all are).
-void StartGame(Engine& engine, const std::filesystem::path& assetsDir);
+// False when the shipped files give nothing to play: the screen then says they are damaged.
+bool StartGame(Engine& engine, const std::filesystem::path& assetsDir);
 
 }  // namespace ub
