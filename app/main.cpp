@@ -132,10 +132,25 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
+// A run's exit status made worse by what the player would have seen on screen: files that
+// give nothing to play, or progress that could not be saved when the game closed.
+int Outcome(int status, bool playable, const KeyValueStore& store) {
+  if (!playable) {
+    std::fprintf(stderr, "unbroken: the game's files are damaged, so there is nothing to play; the log names them\n");
+    status = 1;
+  }
+  if (store.saveFailing()) {
+    std::fprintf(stderr, "unbroken: progress could not be saved; the changes of this run are lost\n");
+    status = 1;
+  }
+  return status;
+}
+
 std::string FileStamp();
 
 int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValueStore& store, uint64_t seed) {
   HeadlessDevice device;
+  device.FollowWallClock();
   device.SetDeviceId(LoadOrCreateDeviceId(dataDir));
   SurfaceRenderer renderer(device.ScreenSize());
   if (!renderer.ok()) {
@@ -144,11 +159,11 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
   }
   Engine engine(device, store, seed);
   GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
-  StartGame(engine, o.assetsDir, backend.client.get());
+  const bool playable = StartGame(engine, o.assetsDir, backend.client.get());
   if (o.autoplay) {
-    const int result = RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir);
+    const int result = playable ? RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir) : 1;
     engine.Quit();  // saves the store
-    return result;
+    return Outcome(result, playable, store);
   }
   const long long frames = o.frames.value_or(1);
   for (long long i = 0; i < frames; ++i) {
@@ -160,7 +175,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
   engine.Quit();  // saves the store
   if (o.screenshot.empty()) {
     std::printf("unbroken: ran %lld frame%s headless\n", frames, frames == 1 ? "" : "s");
-    return 0;
+    return Outcome(0, playable, store);
   }
   if (!renderer.SavePng(o.screenshot)) {
     std::fprintf(stderr, "unbroken: cannot write %s\n", o.screenshot.c_str());
@@ -168,7 +183,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
   }
   std::printf("unbroken: wrote %s (%dx%d) after %lld frame%s\n", o.screenshot.c_str(), renderer.size().x,
               renderer.size().y, frames, frames == 1 ? "" : "s");
-  return 0;
+  return Outcome(0, playable, store);
 }
 
 int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueStore& store, uint64_t seed) {
@@ -181,11 +196,12 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
                  error.c_str());
     return 1;
   }
+  bool playable = false;
   {
     Engine engine(*device, store, seed);
     device->Attach(engine);
     GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
-    StartGame(engine, o.assetsDir, backend.client.get());
+    playable = StartGame(engine, o.assetsDir, backend.client.get());
     long long frames = 0;
     while (!engine.quitRequested() && !device->quitRequested()) {
       const double start = device->RealSeconds();
@@ -199,7 +215,7 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
     engine.Quit();  // saves the store, also when the device was asked to close
     device->Detach();
   }
-  return 0;
+  return Outcome(0, playable, store);
 }
 
 // Local time as 20240131-235959, for the names of files kept aside.
@@ -229,6 +245,11 @@ int PrintProgress(const std::filesystem::path& dataDir) {
                    "unbroken: the stored progress record is unreadable (%s); the game will keep it under a "
                    "backup key and start a new player. The stored text:\n",
                    progress.error.c_str());
+      std::printf("%s\n", progress.text.c_str());
+      return 1;
+    case StoredProgress::State::Stale:
+      // What is printed may be older than what the game last saved: not a reading to trust.
+      std::fprintf(stderr, "unbroken: %s; the record as the file holds it:\n", progress.error.c_str());
       std::printf("%s\n", progress.text.c_str());
       return 1;
     case StoredProgress::State::Stored:

@@ -15,13 +15,20 @@ StoredProgress ReadStoredProgress(const std::filesystem::path& dataDir) {
   std::error_code error;
   // An empty file is what SQLite makes of a store that was never written to.
   if (std::filesystem::exists(file, error) && std::filesystem::file_size(file, error) > 0) {
-    std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file);
+    bool stale = false;
+    std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file, &stale);
     if (!store) {
       result.state = StoredProgress::State::NoStore;
       result.error = "cannot read the store at " + file.string();
       return result;
     }
     result.text = store->GetString(DataManager::USER_DATA_KEY);
+    if (stale) {
+      result.state = StoredProgress::State::Stale;
+      result.error = "the store at " + file.string() +
+                     " could only be read without its journal, so its latest changes are missing";
+      return result;
+    }
   }
   if (result.text.empty()) {
     result.state = StoredProgress::State::None;

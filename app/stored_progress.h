@@ -13,6 +13,8 @@ struct StoredProgress {
     Stored,      // `text` is the stored record; `repairs` says what the game will mend
     Unreadable,  // `text` is the stored text, `error` why it cannot be read
     NoStore,     // the store file cannot be opened; `error` says so
+    Stale,       // read without its journal, so the latest saves are missing: `text` is the
+                 // record as the file holds it, not a reading to trust
   };
   State state = State::None;
   std::string text;

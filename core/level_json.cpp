@@ -53,6 +53,13 @@ bool FromJson(const Json& j, Color& color) {
 
 std::string ReadShapeData(const Json& j, ShapeData& shape) {
   if (!j.is_object()) return "a shape must be a JSON object";
+  // Refused before anything is copied out of the text.
+  auto count = [&j](const char* name) {
+    auto it = j.find(name);
+    return it != j.end() && it->is_array() ? it->size() : size_t(0);
+  };
+  std::string size = FindSizeFault(count("vertices"), count("edges") + count("arrowEdges") + count("repeatEdges"));
+  if (!size.empty()) return size;
   MemberReader read(j);
   read("packId", shape.packId)("shapeId", shape.shapeId)("vertices", shape.vertices)("edges", shape.edges)(
       "arrowEdges", shape.arrowEdges)("repeatEdges", shape.repeatEdges)("rotateZ", shape.rotateZ)(

@@ -15,22 +15,40 @@ std::string PackLabel(const PackData& pack) {
 PackAssetReading ReadPackAsset(std::string_view text, std::string_view source) {
   PackAssetReading result;
   const std::string where(source);
-  std::optional<Json> j = ParseJson(text);
-  if (!j || !j->is_object()) {
-    result.errors.push_back(where + ": not a JSON object");
+  if (text.size() > kMaxPackAssetBytes) {
+    result.errors.push_back(where + ": it is " + std::to_string(text.size()) + " bytes long, more than a pack asset may be (" +
+                            std::to_string(kMaxPackAssetBytes) + ")");
+    return result;
+  }
+  JsonParse parse = ParseJsonExplained(text);
+  if (!parse.value) {
+    result.errors.push_back(where + ": " + parse.error);
+    return result;
+  }
+  const Json& j = *parse.value;
+  if (!j.is_object()) {
+    result.errors.push_back(where + ": it is not a pack asset: its JSON is " + std::string(j.type_name()) +
+                            ", not an object");
+    return result;
+  }
+  auto shapes = j.find("shapeDatas");
+  if (shapes == j.end()) {
+    result.errors.push_back(where + ": it is not a pack asset: it has no \"shapeDatas\" list");
     return result;
   }
   PackData& pack = result.pack;
-  if (!ReadOptionalMember(*j, "name", pack.name) || !ReadOptionalMember(*j, "packId", pack.packId)) {
+  if (!ReadOptionalMember(j, "name", pack.name) || !ReadOptionalMember(j, "packId", pack.packId)) {
     result.errors.push_back(where + ": \"name\" must be a string and \"packId\" an integer");
     pack = {};
     return result;
   }
   result.readable = true;
-  auto shapes = j->find("shapeDatas");
-  if (shapes == j->end()) return result;
   if (!shapes->is_array()) {
     result.errors.push_back(where + ", " + PackLabel(pack) + ": \"shapeDatas\" must be a list");
+    return result;
+  }
+  if (shapes->empty()) {
+    result.errors.push_back(where + ", " + PackLabel(pack) + ": it holds no shapes");
     return result;
   }
   for (size_t i = 0; i < shapes->size(); ++i) {

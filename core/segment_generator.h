@@ -3,6 +3,11 @@
 // exactly when it is not shown (it, or a layer above it, is hidden): a board returns its
 // objects by hiding them, and a board that is hidden lends its objects back as well.
 // Objects are never destroyed by the pools; one destroyed with its board is dropped.
+// Each pooled object tells its pool when it is hidden, so taking one costs the same
+// however large the pool has grown.
+#include <cstddef>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "core/segment.h"
@@ -11,10 +16,20 @@
 
 namespace ub {
 
+// The objects of a pool hidden since they were last lent, in the order hidden (some may be
+// shown or gone again), and where the slow look over the whole pool goes on. The list is shared
+// with the pool's objects, which add themselves when hidden.
+using HiddenObjects = std::deque<Ref<GameObject>>;
+struct FreedObjects {
+  std::shared_ptr<HiddenObjects> hidden = std::make_shared<HiddenObjects>();
+  size_t lap = 0;
+};
+
 struct SegmentPool {
   SegmentType type = SegmentType::Normal;
   UITemplate prefab;  // makes a Segment, an ArrowSegment or a DoubleSegment for the type
   std::vector<Ref<Segment>> pool;
+  FreedObjects freed;
 
   // The first free segment, shown; else a new one made from the template under `holder`.
   Segment& GenNewSegment(GameObject& holder);
@@ -31,6 +46,18 @@ class SegmentGenerator : public Component {
   Segment& GenNewSegment(SegmentType type);
   // The first pool of the type, else the first pool.
   SegmentPool& GetPool(SegmentType type);
+
+ private:
+  FreedObjects freedDots_;
+};
+
+// On every pooled object: adds it to its pool's hidden objects when it is hidden.
+class PoolMember : public Component {
+ public:
+  std::weak_ptr<HiddenObjects> hidden;
+
+ protected:
+  void OnDisable() override;
 };
 
 }  // namespace ub

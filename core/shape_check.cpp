@@ -23,8 +23,20 @@ std::string EdgeName(const char* list, size_t index, Int2 pair) {
 
 }  // namespace
 
+std::string FindSizeFault(size_t dots, size_t edges) {
+  if (dots > kMaxShapeDots)
+    return "it has " + std::to_string(dots) + " dots; a shape may have at most " + std::to_string(kMaxShapeDots);
+  if (edges > kMaxShapeEdges)
+    return "it has " + std::to_string(edges) + " edges; a shape may have at most " + std::to_string(kMaxShapeEdges);
+  return {};
+}
+
 std::vector<std::string> FindShapeFaults(const ShapeData& shape) {
   std::vector<std::string> faults;
+  // Checked first and alone: the checks below would take long on such a shape.
+  std::string size =
+      FindSizeFault(shape.vertices.size(), shape.edges.size() + shape.arrowEdges.size() + shape.repeatEdges.size());
+  if (!size.empty()) return {size};
   // A dot that no turn of the board brings onto it cannot be touched, and the edges to it
   // would reach far off the screen (an arrow's chevrons are laid out along its whole length).
   const double reach = std::hypot(BoardMetrics::kMaxDotOffsetX, BoardMetrics::kMaxDotOffsetY);

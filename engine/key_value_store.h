@@ -24,6 +24,8 @@ class KeyValueStore {
   // error in the log, changes kept for the next try) when it could not. Nothing is
   // written without it: changes not saved are lost when the store goes away.
   virtual bool Save() = 0;
+  // Whether the last save failed, so changes wait in memory for the next one.
+  virtual bool saveFailing() const { return false; }
 };
 
 // A stored value keeps its type: an int is never read back as a string or the reverse.

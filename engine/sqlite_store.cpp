@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "engine/store_salvage.h"
 
 namespace ub {
 namespace {
@@ -185,12 +186,39 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenMovingDamagedAside(const std::file
   }
   Log::Error("KeyValueStore: " + file.string() + " is damaged; it is kept as " + aside.string() +
              " and a new store is started");
-  return Open(file);
+  std::unique_ptr<SqliteStore> fresh = Open(file);
+  if (fresh) fresh->TakeSalvage(aside);
+  return fresh;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::filesystem::path& file) {
-  // A WAL reader needs the shared-memory file, which a read-only folder may not let it
-  // make; then the file is read as it stands, which in such a folder nobody can change.
+void SqliteStore::TakeSalvage(const std::filesystem::path& damaged) {
+  StoreSalvage salvage = SalvageStore(damaged);
+  for (const auto& [key, value] : salvage.values) {
+    if (const int* number = std::get_if<int>(&value)) SetInt(key, *number);
+    else SetString(key, std::get<std::string>(value));
+  }
+  if (!salvage.values.empty()) {
+    std::string keys;
+    for (const auto& entry : salvage.values) keys += (keys.empty() ? "" : ", ") + entry.first;
+    Log::Error("KeyValueStore: " + std::to_string(salvage.values.size()) + " keys could still be read from " +
+               damaged.string() + " and are kept: " + keys);
+    Save();  // a failure keeps them pending, so the next save retries them
+  }
+  if (!salvage.lostKeys.empty()) {
+    std::string keys;
+    for (const std::string& key : salvage.lostKeys) keys += (keys.empty() ? "" : ", ") + key;
+    Log::Error("KeyValueStore: the values of these keys could not be read from " + damaged.string() + ": " + keys);
+  }
+  if (salvage.incomplete)
+    Log::Error("KeyValueStore: " + std::string(salvage.values.empty() ? "nothing" : "not everything") +
+               " could be read from " + damaged.string() + "; keys on its damaged pages are lost");
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::filesystem::path& file, bool* stale) {
+  // A WAL reader needs the shared-memory file, which a read-only folder (or a full disk)
+  // may not let it make; then the file is read as it stands, without its journal.
+  if (stale) *stale = false;
+  std::string firstFailure;
   for (bool asItStands : {false, true}) {
     std::string name = file.string();
     int flags = SQLITE_OPEN_READONLY;
@@ -201,9 +229,13 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::filesystem::pa
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Database db(raw);
+    auto failed = [&](const std::string& why) {
+      // The first way failing is no fault when the second reads the file.
+      if (!asItStands) firstFailure = why;
+      else Log::Error("KeyValueStore: could not read " + file.string() + ": " + (firstFailure.empty() ? why : firstFailure));
+    };
     if (rc != SQLITE_OK) {
-      Log::Error("KeyValueStore: could not read " + file.string() + ": " +
-                 (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+      failed(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc));
       continue;
     }
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
@@ -212,11 +244,19 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenReadOnly(const std::filesystem::pa
     sqlite3_stmt* select = nullptr;
     rc = sqlite3_prepare_v2(store->db_.get(), "SELECT key, value FROM preferences", -1, &select, nullptr);
     store->selectAll_.reset(select);
-    if (rc != SQLITE_OK) {
-      store->LogFailure("could not read");
+    if (rc != SQLITE_OK || !store->LoadQuietly()) {
+      failed(sqlite3_errmsg(store->db_.get()));
       continue;
     }
-    if (store->Load()) return store;
+    if (asItStands) {
+      std::error_code error;
+      const std::filesystem::path wal = file.string() + "-wal";
+      const bool journal = std::filesystem::exists(wal, error) && std::filesystem::file_size(wal, error) > 0;
+      if (stale) *stale = journal;
+      Log::Info("KeyValueStore: " + file.string() + " is read as it stands (" + firstFailure + ")" +
+                (journal ? "; changes still in its journal are not seen" : ""));
+    }
+    return store;
   }
   return nullptr;
 }
@@ -229,13 +269,19 @@ std::unique_ptr<KeyValueStore> OpenGameStore(const std::filesystem::path& file, 
   if (exists) {
     if (std::unique_ptr<SqliteStore> store = SqliteStore::OpenReadOnly(file)) {
       Log::Error("KeyValueStore: progress cannot be saved: " + file.string() +
-                 " can only be read; the game starts from it and keeps changes in memory until it closes");
+                 " can only be read; the game starts from it, keeps changes in memory and tries again at every save");
+      store->reopenOnSave_ = true;
       return store;
     }
+    Log::Error("KeyValueStore: progress cannot be saved: " + file.string() +
+               " can be neither read nor written; the game runs on, keeping changes in memory until it closes");
+    return std::make_unique<MemoryStore>();
   }
   Log::Error("KeyValueStore: progress cannot be saved: no store can be written at " + file.string() +
-             "; the game runs on, keeping changes in memory until it closes");
-  return std::make_unique<MemoryStore>();
+             "; the game runs on, keeping changes in memory and trying again at every save");
+  std::unique_ptr<SqliteStore> detached(new SqliteStore(file, nullptr));
+  detached->readOnly_ = detached->reopenOnSave_ = true;
+  return detached;
 }
 
 bool SqliteStore::Prepare() {
@@ -340,6 +386,12 @@ bool SqliteStore::Prepare() {
 }
 
 bool SqliteStore::Load() {
+  if (LoadQuietly()) return true;
+  LogFailure("could not read");
+  return false;
+}
+
+bool SqliteStore::LoadQuietly() {
   sqlite3_stmt* select = selectAll_.get();
   int rc;
   while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -369,7 +421,7 @@ bool SqliteStore::Load() {
         break;
     }
   }
-  if (rc != SQLITE_DONE) LogFailure("could not read");
+  if (rc != SQLITE_DONE) lastFailure_ = sqlite3_extended_errcode(db_.get());
   sqlite3_reset(select);
   return rc == SQLITE_DONE;
 }
@@ -407,9 +459,13 @@ void SqliteStore::DeleteAll() {
 }
 
 bool SqliteStore::Save() {
-  if (!pendingClear_ && pending_.empty()) return true;
-  if (readOnly_) {
-    if (!refusalLogged_) Log::Error("KeyValueStore: could not save " + file_.string() + ": it is opened read-only");
+  if (!pendingClear_ && pending_.empty()) return !(saveFailing_ = false);
+  saveFailing_ = true;  // until the commit below
+  if (readOnly_ && !(reopenOnSave_ && ReopenForWrites())) {
+    if (!refusalLogged_)
+      Log::Error("KeyValueStore: could not save " + file_.string() +
+                 (reopenOnSave_ ? ": it cannot be written now; changes stay in memory until it can"
+                                : ": it is opened read-only"));
     refusalLogged_ = true;
     return false;
   }
@@ -425,6 +481,23 @@ bool SqliteStore::Save() {
   }
   pending_.clear();
   pendingClear_ = false;
+  saveFailing_ = false;
+  return true;
+}
+
+bool SqliteStore::ReopenForWrites() {
+  // The values read now are dropped: this store's own hold what the file held at the start
+  // and every change since, which all wait in pending_.
+  OpenFailure failure = OpenFailure::None;
+  std::unique_ptr<SqliteStore> writer = Open(file_, &failure);
+  if (!writer) return false;
+  upsert_ = std::move(writer->upsert_);
+  delete_ = std::move(writer->delete_);
+  deleteAll_ = std::move(writer->deleteAll_);
+  selectAll_ = std::move(writer->selectAll_);
+  db_.swap(writer->db_);  // the read-only handle closes with `writer`, after its statements
+  readOnly_ = reopenOnSave_ = refusalLogged_ = false;
+  Log::Info("KeyValueStore: " + file_.string() + " can be written again; the changes kept in memory are saved");
   return true;
 }
 

@@ -29,13 +29,16 @@ class SqliteStore : public KeyValueStore {
   // Missing parent folders are created.
   static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file, OpenFailure* failure = nullptr);
   // Open, except that a damaged file (and its journal files) is first moved aside to
-  // "<file>.damaged-<stamp>", never deleted, and a new store is made in its place.
+  // "<file>.damaged-<stamp>", never deleted, and a new store is made in its place holding
+  // every key that could still be read from it; the log names the keys that could not.
   static std::unique_ptr<SqliteStore> OpenMovingDamagedAside(const std::filesystem::path& file,
                                                              const std::string& stamp);
   // The values of a store that may not be written (say, in a read-only folder). Nothing is
   // ever written to the file: Save keeps changes in memory and answers false, with one
   // error in the log for the first refused save. nullptr when the file cannot be read.
-  static std::unique_ptr<SqliteStore> OpenReadOnly(const std::filesystem::path& file);
+  // `stale`, when given, tells whether the file had to be read without its journal, so
+  // changes still in the journal are missing.
+  static std::unique_ptr<SqliteStore> OpenReadOnly(const std::filesystem::path& file, bool* stale = nullptr);
 
   int GetInt(const std::string& key, int defaultValue = 0) const override;
   std::string GetString(const std::string& key,
@@ -46,6 +49,7 @@ class SqliteStore : public KeyValueStore {
   void DeleteKey(const std::string& key) override;
   void DeleteAll() override;
   bool Save() override;
+  bool saveFailing() const override { return saveFailing_; }
 
  private:
   struct CloseDatabase {
@@ -60,7 +64,9 @@ class SqliteStore : public KeyValueStore {
   SqliteStore(std::filesystem::path file, Database db);
   bool Prepare();
   bool Load();
+  bool LoadQuietly();  // Load without the log line
   bool WritePending();
+  void TakeSalvage(const std::filesystem::path& damaged);
   // Logs the failure and remembers its result code for Open.
   void LogFailure(const char* what);
 
@@ -76,12 +82,20 @@ class SqliteStore : public KeyValueStore {
   int lastFailure_ = 0;  // the SQLite result code last logged
   bool readOnly_ = false;
   bool refusalLogged_ = false;
+  // Opened read-only, or not at all, only because the file could not be written then (a
+  // full disk, say): every save tries again to open it for writing.
+  bool reopenOnSave_ = false;
+  bool saveFailing_ = false;
+  bool ReopenForWrites();
+  friend std::unique_ptr<KeyValueStore> OpenGameStore(const std::filesystem::path&, const std::string&);
 };
 
 // The game's store at `file`, for as long as the game runs: the file opened with
 // OpenMovingDamagedAside. When nothing can be written there the game still runs, from the
 // file read with OpenReadOnly when it can be read, else from an empty store in memory; the
-// log then says progress cannot be saved.
+// log then says progress cannot be saved, and every save tries the file again, writing all
+// that is not yet stored. Only a file that exists but cannot be read is never written, so
+// a new player's record cannot replace progress that is merely out of reach.
 std::unique_ptr<KeyValueStore> OpenGameStore(const std::filesystem::path& file, const std::string& stamp);
 
 }  // namespace ub

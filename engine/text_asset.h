@@ -18,8 +18,9 @@ inline TextAssetRef MakeTextAsset(std::string name, std::string text) {
   return std::make_shared<const TextAsset>(TextAsset{std::move(name), std::move(text)});
 }
 
-// The whole file, or nullopt when it cannot be read.
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+// The whole file, or nullopt when it cannot be read; then `why` (when given) says whether
+// it is missing, a folder or unreadable, as "it is a folder".
+std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::string* why = nullptr);
 // The file as an asset named by its path; nullptr when it cannot be read.
 TextAssetRef LoadTextAsset(const std::filesystem::path& path);
 

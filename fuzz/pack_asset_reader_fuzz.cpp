@@ -85,9 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   for (const ShapeData& shape : reading.pack.shapeDatas) UB_FUZZ_CHECK(IsWellFormed(shape));
 
-  // What was kept is written in the stored form and reads back the same, without a fault.
+  // What was kept is written in the stored form and reads back the same, without a fault
+  // (but for the one of a pack left without shapes).
   const PackAssetReading again = ReadPackAsset(DumpJson(ToJson(reading.pack)), "again.json");
-  UB_FUZZ_CHECK(again.readable && again.errors.empty() && again.pack == reading.pack);
+  UB_FUZZ_CHECK(again.readable && again.pack == reading.pack);
+  UB_FUZZ_CHECK(again.errors.size() == (reading.pack.shapeDatas.empty() ? 1u : 0u));
   // The reader of packs inside other records holds shapes to the same rules.
   PackData nested;
   UB_FUZZ_CHECK(FromJson(ToJson(reading.pack), nested) && nested == reading.pack);

@@ -19,9 +19,11 @@ void GameScreenController::SetupData(const std::string& jsonData) {
   }
   ShapeData* shape = DataManager::GetShapeData(setup.packId, setup.shapeId);
   if (!shape) {
-    Log::Error("GameScreenController: there is no shape to play");
+    ShowDamagedFiles();
     return;
   }
+  hasShape_ = true;
+  if (GameObject* message = damagedFilesMessage.Get()) message->SetActive(false);
   shapeData = *shape;
   setup = {shapeData.packId, shapeData.shapeId};  // a missing shape falls back to the pack's first
   if (DrawProcessor* processor = drawProcessor.Get()) {
@@ -35,6 +37,15 @@ void GameScreenController::SetupData(const std::string& jsonData) {
   if (Text* title = levelText.Get(); title && pack)
     title->text = pack->name + "  " + std::to_string(order) + " / " + std::to_string(pack->nShape());
   ShowCoins();
+}
+
+void GameScreenController::ShowDamagedFiles() {
+  hasShape_ = false;
+  Log::Error("GameScreenController: there is no shape to play: the game's files are damaged (the lines above name them)");
+  if (GameObject* message = damagedFilesMessage.Get()) message->SetActive(true);
+  for (const Ref<Button>& button : {hintButton, undoButton, restartButton})
+    if (Button* b = button.Get()) b->gameObject().SetActive(false);
+  if (Text* title = levelText.Get()) title->text.clear();
 }
 
 void GameScreenController::Start() {
@@ -87,13 +98,18 @@ InGameSetupData GameScreenController::NextShape() const {
   const MasterData& master = DataManager::Instance()->masterData;
   for (size_t i = 0; i + 1 < master.packDatas.size(); ++i) {
     if (master.packDatas[i].packId != setup.packId) continue;
-    const int nextPack = master.packDatas[i + 1].packId;
+    // The next pack that can be played; one whose level asset gave nothing is passed over.
+    size_t j = i + 1;
+    while (j < master.packDatas.size() && !DataManager::Instance()->IsPlayablePack(master.packDatas[j].packId)) ++j;
+    if (j == master.packDatas.size()) break;
+    const int nextPack = master.packDatas[j].packId;
     const PackState* state = DataManager::GetPackState(nextPack);
     if (state && state->isUnlocked) {
       const ShapeData* first = DataManager::GetFirstUncompletedShape(nextPack);
       if (!first) first = DataManager::GetShapeData(nextPack, 0);
       if (first) return {first->packId, first->shapeId};
     }
+    break;
   }
   const PackData* pack = DataManager::GetPackData(setup.packId);
   if (pack && !pack->shapeDatas.empty()) return {pack->packId, pack->shapeDatas.front().shapeId};

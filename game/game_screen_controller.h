@@ -20,6 +20,8 @@ class GameScreenController : public Component {
   Ref<Button> restartButton;
   Ref<Text> levelText;
   Ref<Text> coinText;
+  // Shown instead of the board when the shipped files give nothing to play.
+  Ref<GameObject> damagedFilesMessage;
   // Loads a fresh game screen for the given shape; the scene sets it.
   std::function<void(const InGameSetupData&)> changeScene;
 
@@ -29,6 +31,7 @@ class GameScreenController : public Component {
 
   // The setup record as JSON text; empty, unreadable or zero ids play pack 1, shape 101.
   void SetupData(const std::string& jsonData);
+  bool hasShape() const { return hasShape_; }
   void OnHintClick();
   void OnUndoClick();
   void OnResetClick();
@@ -40,6 +43,8 @@ class GameScreenController : public Component {
  private:
   void ShowCoins();
   InGameSetupData NextShape() const;
+  void ShowDamagedFiles();
+  bool hasShape_ = false;
 };
 
 }  // namespace ub

@@ -234,12 +234,26 @@ int DataManager::RefreshData() {
   return m ? m->CheckUnlockNewPack() : -1;
 }
 
+bool DataManager::IsPlayablePack(int packId) {
+  CheckPackLoaded(packId);
+  const PackData* pack = masterData.GetPackData(packId);
+  return pack && pack->packId == packId && pack->nShape() > 0;
+}
+
 int DataManager::CheckUnlockNewPack() {
   const std::vector<PackData>& packs = masterData.packDatas;
   size_t run = 0;
   while (run < packs.size() && userData.IsPackUnlocked(packs[run].packId)) ++run;
   if (run == 0 || run == packs.size()) return -1;
-  const int32_t lastId = packs[run - 1].packId, nextId = packs[run].packId;
+  const int32_t lastId = packs[run - 1].packId;
+  // A pack whose level asset cannot be played is passed over (its loading logged why).
+  size_t next = run;
+  while (next < packs.size() && !IsPlayablePack(packs[next].packId)) {
+    Log::Error("DataManager: pack " + std::to_string(packs[next].packId) + " cannot be played and is skipped");
+    ++next;
+  }
+  if (next == packs.size()) return -1;
+  const int32_t nextId = packs[next].packId;
   CheckPackLoaded(lastId);
   const PackData* last = masterData.GetPackData(lastId);
   const PackState* state = userData.GetPackState(lastId);

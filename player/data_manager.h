@@ -70,6 +70,8 @@ class DataManager : public SingleInstance<DataManager> {
   // complete; the id of the pack opened, or -1. Packs opened out of order do not extend
   // the run.
   int CheckUnlockNewPack();
+  // Whether the pack is in the master data and its level asset gave at least one shape.
+  bool IsPlayablePack(int packId);
 
   // --- Developer commands, never called in play ---
   // False when the store could not write it (the store logs why).

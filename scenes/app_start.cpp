@@ -9,7 +9,7 @@
 
 namespace ub {
 
-void StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend) {
+bool StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend) {
   CreateDataObjects(engine, assetsDir);
   if (backend) CreateOnlineObjects(engine, *backend);
   engine.CreateObject("AudioManager").AddComponent<AudioManager>();  // persists itself
@@ -19,6 +19,7 @@ void StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendCl
   if (!shape) shape = DataManager::GetShapeData(first.packId, 0);  // all done: from the start
   if (shape) first = {shape->packId, shape->shapeId};
   ShowGameScreen(engine, first);
+  return shape != nullptr;
 }
 
 }  // namespace ub

@@ -9,7 +9,8 @@ class Engine;
 
 // The data manager (from the asset folder), the sound setting and, with a backend, the
 // sign-in and its subscribers; then the game screen at the first shape of pack 1 the
-// player has not completed (its first shape when all are).
-void StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend = nullptr);
+// player has not completed (its first shape when all are). False when the shipped files
+// give nothing to play: the screen then says they are damaged.
+bool StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend = nullptr);
 
 }  // namespace ub

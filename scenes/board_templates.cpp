@@ -120,9 +120,9 @@ SegmentGenerator& AddSegmentGenerator(GameObject& parent, const BoardTemplates& 
   GameObject& o = Element(parent, name, {0, 0});
   SegmentGenerator& generator = o.AddComponent<SegmentGenerator>();
   generator.dotPrefab = templates.dot;
-  generator.listPools = {{SegmentType::Normal, templates.normalSegment, {}},
-                         {SegmentType::Arrow, templates.arrowSegment, {}},
-                         {SegmentType::Repeat, templates.repeatSegment, {}}};
+  generator.listPools = {{SegmentType::Normal, templates.normalSegment, {}, {}},
+                         {SegmentType::Arrow, templates.arrowSegment, {}, {}},
+                         {SegmentType::Repeat, templates.repeatSegment, {}, {}}};
   return generator;
 }
 

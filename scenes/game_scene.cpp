@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/game_screen_controller.h"
+#include "game/save_notice.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/screen_background.h"
@@ -81,6 +82,19 @@ void BuildGameScene(Scene& scene) {
   controller.undoButton = &AddRoundButton(root, "UndoButton", sprites, SpriteId::Undo, {0, 130});
   controller.restartButton = &AddRoundButton(root, "RestartButton", sprites, SpriteId::Restart, {180, 130});
   controller.changeScene = [&engine](const InGameSetupData& next) { ShowGameScreen(engine, next); };
+
+  Text& damaged = AddText(root, "DamagedFilesMessage", 38, FontStyle::Regular, {0.5f, 0.5f}, {0, kBoardCentreY},
+                          {600, 400});
+  damaged.text = kDamagedFilesText;
+  damaged.wrap = true;
+  damaged.gameObject().SetActive(false);
+  controller.damagedFilesMessage = &damaged.gameObject();
+
+  Text& notice = AddText(root, "SaveNotice", 26, FontStyle::Regular, {0.5f, 1}, {0, -240}, {680, 40});
+  notice.text = SaveNotice::kText;
+  notice.color = Color::Bytes(255, 200, 120);
+  notice.gameObject().SetActive(false);
+  root.AddComponent<SaveNotice>().notice = &notice.gameObject();
 }
 
 void RegisterGameScene(Engine& engine) { engine.RegisterScene(kGameScene, BuildGameScene); }

@@ -9,6 +9,9 @@ class Engine;
 class Scene;
 
 inline constexpr const char* kGameScene = "GameScreen";
+// What the game screen says when the shipped files give nothing to play.
+inline constexpr const char* kDamagedFilesText =
+    "Some of the game's files are damaged, so there is nothing to play. Installing the game again should mend them.";
 
 void BuildGameScene(Scene& scene);
 void RegisterGameScene(Engine& engine);

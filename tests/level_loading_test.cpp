@@ -137,7 +137,7 @@ TEST(PackDataLoaderTest, LoadsThePairOfThePackElseTheFirst) {
   loader.debugAsset = MakeTextAsset("broken", "{not json");
   loader.LoadDebugAsset();
   EXPECT_EQ(loader.curPackData, PackData{});
-  EXPECT_TRUE(world.log.ContainsError("PackDataLoader: broken: not a JSON object"));
+  EXPECT_TRUE(world.log.ContainsError("PackDataLoader: broken: it is not valid JSON at line 1, column 3"));
 
   loader.debugPackId = 4;
   loader.LoadDebugPackId();

@@ -101,7 +101,7 @@ TEST_F(LevelToolTest, ValidateNamesEveryProblem) {
             std::string::npos)
       << err_.str();
   EXPECT_NE(err_.str().find("shape 304: edges[0] (0-7)"), std::string::npos);
-  EXPECT_NE(err_.str().find(broken + ": not a JSON object"), std::string::npos);
+  EXPECT_NE(err_.str().find(broken + ": it ends before its JSON is complete"), std::string::npos);
   EXPECT_EQ(out_.str(), "4 well-formed shapes in 3 files, 3 problems\n");
 
   // The fairness rules name the dots and edges at fault.
@@ -161,6 +161,49 @@ TEST_F(LevelToolTest, RenderDrawsTheShapeOnTheBoard) {
     EXPECT_EQ(Run(c.args), c.status) << c.message;
     EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
   }
+}
+
+}  // namespace
+}  // namespace ub
+
+namespace ub {
+namespace {
+
+// Files that are no sound pack are errors, each told apart; the master data is checked too.
+TEST_F(LevelToolTest, ValidateRefusesWhatIsNoPackAndChecksTheMasterData) {
+  std::string dots;
+  for (int i = 0; i < 1001; ++i) dots += std::string(i ? "," : "") + R"({"x":)" + std::to_string(i % 100) + "}";
+  struct Case {
+    const char* name;
+    std::string text;  // written to the file; "folder" makes a folder instead
+    const char* message;
+  };
+  const Case cases[] = {
+      {"foo.json", R"({"foo":1})", "it is not a pack asset, a shape or master data"},
+      {"list.json", "[1]", "its JSON is array, not an object"},
+      {"empty_pack.json", R"({"name":"E","packId":3,"shapeDatas":[]})", "pack \"E\" (id 3): it holds no shapes"},
+      {"empty.json", "", "empty.json: it is empty"},
+      {"cut.json", "{\"name\":\n\"E\",", "cut.json: it ends before its JSON is complete (cut short at line 2, column 5)"},
+      {"bad.json", "{\"name\":\n  x}", "bad.json: it is not valid JSON at line 2, column 3"},
+      {"folder", "folder", "folder: cannot be read: it is a folder"},
+      {"huge_shape.json", R"({"shapeId":9,"vertices":[)" + dots + "]}", "it has 1001 dots; a shape may have at most 1000"},
+      {"master_data.json", R"({"packDatas":[{"name":"A","packId":1}],"hintCost":-50,"bonusLevelExps":[0]})",
+       "\"hintCost\" is -50, outside 1..100000; the default 50 is used"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path;
+    if (c.text == "folder") {
+      path = (dir_ / c.name).string();
+      std::filesystem::create_directories(path);
+    } else {
+      path = Write(c.name, c.text);
+    }
+    EXPECT_EQ(Run({"validate", path}), 1);
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+  }
+  EXPECT_NE(err_.str().find("\"bonusLevelExps\" level 0 is 0"), std::string::npos) << "every fault, one line each";
+  EXPECT_EQ(Run({"validate", std::string(UB_ASSET_DIR) + "/master_data.json"}), 0) << err_.str();
 }
 
 }  // namespace

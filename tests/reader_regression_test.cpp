@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "core/pack_asset_reader.h"
 #include "engine/log.h"
@@ -64,7 +65,9 @@ TEST(ReaderRegressionTest, StoreFilesThatRefusedSavesAreMovedAside) {
       ASSERT_NE(dynamic_cast<SqliteStore*>(store.get()), nullptr) << "a store on disk, not one in memory";
       EXPECT_TRUE(log.ContainsError(c.logged));
       EXPECT_TRUE(log.ContainsError("is damaged; it is kept as"));
-      EXPECT_FALSE(store->HasKey("USER_DATA_KEY")) << "nothing of the damaged file is used";
+      // Its rows read well; only the header byte was wrong, so they are salvaged.
+      EXPECT_EQ(store->HasKey("USER_DATA_KEY"), std::string_view(c.file) == "newer_writer.db")
+          << "only what the damaged file holds readably is kept";
       store->SetString("USER_DATA_KEY", "{}");
       EXPECT_TRUE(store->Save());
     }
@@ -97,7 +100,7 @@ TEST(ReaderRegressionTest, MasterDataWithAnUnplayableShapeIsUnreadable) {
     test::World w;
     DataManager& manager = CreateDataObjects(w.engine, folder.Path());
     EXPECT_TRUE(manager.masterData.packDatas.empty());
-    EXPECT_TRUE(w.log.ContainsError("is unreadable; the game has no packs"));
+    EXPECT_TRUE(w.log.ContainsError("is unreadable (a member has the wrong type or holds a shape that cannot be played); the game has no packs"));
   }
 }
 

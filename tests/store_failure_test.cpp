@@ -13,6 +13,7 @@
 #include "engine/headless/headless_device.h"
 #include "engine/sqlite_store.h"
 #include "player/data_manager.h"
+#include "tests/game_start.h"
 #include "tests/temp_folder.h"
 
 namespace ub {
@@ -28,18 +29,7 @@ std::string FileText(const fs::path& file) {
 }
 
 // The game's start on a store file: the store opened as the game opens it, then the data manager.
-struct GameStart {
-  explicit GameStart(const fs::path& file) : store(OpenGameStore(file, "20240506-070809")), engine(device, *store, 1) {
-    manager = &engine.CreateObject("DataManager").AddComponent<DataManager>();
-  }
-  bool OnDisk() const { return dynamic_cast<SqliteStore*>(store.get()) != nullptr; }
-
-  LogCapture log;
-  HeadlessDevice device;
-  std::unique_ptr<KeyValueStore> store;
-  Engine engine;
-  DataManager* manager;
-};
+using test::GameStart;
 
 TEST(StoreFailureTest, AMissingEmptyOrForeignStoreStartsANewPlayer) {
   struct Case {
@@ -105,7 +95,7 @@ TEST(StoreFailureTest, AFolderThatCannotBeWrittenStillRunsTheGame) {
     const auto before = fs::exists(c.file) ? fs::last_write_time(c.file) : fs::file_time_type{};
     {
       GameStart start(c.file);
-      EXPECT_EQ(start.OnDisk(), c.onDisk);
+      EXPECT_EQ(fs::exists(c.file), c.onDisk);
       EXPECT_TRUE(start.log.ContainsError("progress cannot be saved"));
       EXPECT_EQ(DataManager::coin(), c.coin);
       EXPECT_TRUE(DataManager::UseCoinToHint());

@@ -1,5 +1,6 @@
 #pragma once
-// A file the level tool reads: a whole pack asset, or one shape in its stored form.
+// A file the level tool reads: a whole pack asset, one shape in its stored form, or the
+// master data.
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace ub {
 struct LevelFile {
   PackData pack;                    // a single-shape file becomes a pack of one
   bool singleShape = false;
-  std::vector<std::string> errors;  // unreadable text, or shapes left out and why
+  bool masterData = false;          // the file is master data: no shapes, its faults in errors
+  std::vector<std::string> errors;  // unreadable text, shapes left out and why, values out of range
   bool readable = false;
 };
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: unbroken-levels solve FILE [--shape ID] [--stroke 3,4,5]\n"
-    "       unbroken-levels validate FILES...\n"
+    "       unbroken-levels validate FILES...   (pack assets, shape files or the master data)\n"
     "       unbroken-levels render FILE --shape ID --out FILE.png [--size PIXELS]\n"
     "       unbroken-levels convert-xflow SOURCES... --pack-id N --pack-name NAME [--out FILE]\n"
     "       unbroken-levels generate [--pack ID]... [--seed N] [--out DIR] [--report]\n";
@@ -106,6 +106,7 @@ int Validate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     LevelFile file = ReadLevelFile(args[i]);
     PrintErrors(file, err);
     problems += int(file.errors.size());
+    if (file.masterData || !file.readable) continue;
     std::string where = args[i] + (file.singleShape ? "" : ", pack \"" + file.pack.name + "\" (id " +
                                                              std::to_string(file.pack.packId) + ")");
     shapes += file.pack.nShape();

@@ -6,6 +6,7 @@
 
 #include "../device.h"
 #include "../frame_renderer.h"
+#include "../wall_clock.h"
 
 namespace ub {
 
@@ -24,8 +25,11 @@ class HeadlessDevice : public Device {
   // --- Clock ---
   void Advance(double seconds) { now_ += seconds; }
   double RealSeconds() const override { return now_; }
-  void SetLocalNow(const LocalDateTime& now) { localNow_ = now; }
-  LocalDateTime LocalNow() const override { return localNow_; }
+  // A fixed date for tests; a headless run of the game follows the machine's clock instead,
+  // so what it stamps with the date (backup keys, day counts) is true.
+  void SetLocalNow(const LocalDateTime& now) { localNow_ = now, wallClock_ = false; }
+  void FollowWallClock() { wallClock_ = true; }
+  LocalDateTime LocalNow() const override { return wallClock_ ? WallClockNow() : localNow_; }
 
   // --- Input, in screen pixels (origin bottom left) ---
   void Press(int pointerId, Vec2 position) { Push({InputKind::PointerDown, pointerId, position}); }
@@ -66,6 +70,7 @@ class HeadlessDevice : public Device {
 
   double now_ = 0;
   LocalDateTime localNow_{2026, 1, 1, 12, 0, 0};
+  bool wallClock_ = false;
   Int2 screenSize_;
   std::vector<InputEvent> queued_;
   std::vector<PlayedSound> played_;

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/render/window_renderer.h"
+#include "engine/wall_clock.h"
 #include "engine/sdl/device_id_file.h"
 #include "engine/sdl/url_check.h"
 
@@ -93,13 +94,7 @@ double SdlDevice::RealSeconds() const {
   return double(SDL_GetPerformanceCounter() - counterStart_) / counterFrequency_;
 }
 
-LocalDateTime SdlDevice::LocalNow() const {
-  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-          std::min(local.tm_sec, 59)};
-}
+LocalDateTime SdlDevice::LocalNow() const { return WallClockNow(); }
 
 void SdlDevice::PollInput(std::vector<InputEvent>& out) {
   if (mixer_) {
