@@ -15,7 +15,7 @@ namespace ub {
 
 struct StoredEvent {
   std::string event;
-  std::vector<std::pair<std::string, std::string>> params;  // values as text, in stored order
+  std::vector<std::pair<std::string, std::string>> params;  // values as text, by name
   std::string screen;
   std::string local;
   std::string utc;
