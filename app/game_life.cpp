@@ -9,10 +9,12 @@ GameLife::GameLife(const std::filesystem::path& dataDir, const std::filesystem::
     : store_(OpenGameStore(dataDir / "store.db", storeStamp)),
       engine_(std::make_unique<Engine>(device_, *store_, seed)),
       backend_(OpenGameBackend(engine_->mainQueue(), dataDir, assetsDir, storeStamp, !networkOn)) {
-  start(*engine_, backend_.client.get());
+  services_ = std::make_unique<GameServices>(*engine_, dataDir, backend_.embedded.get());
+  start(*engine_, backend_.client.get(), services_->view());
 }
 
 GameLife::~GameLife() {
+  services_.reset();
   backend_ = {};   // no answer may arrive for a world that is going
   engine_.reset();  // before the store it uses
 }

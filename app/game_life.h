@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_backend.h"
+#include "app/game_services.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_device.h"
 #include "engine/key_value_store.h"
@@ -18,7 +19,7 @@ class GameLife {
  public:
   // `start` builds the game on the engine, signed in through `backend` (null when the
   // backend file cannot be opened). `networkOn` false: the backend answers as offline.
-  using Start = std::function<void(Engine&, BackendClient* backend)>;
+  using Start = std::function<void(Engine&, BackendClient* backend, const OutsideServices& services)>;
   GameLife(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir,
            const std::string& storeStamp, uint64_t seed, bool networkOn, const Start& start);
   ~GameLife();  // destroys the world without saving; Quit first for a normal end
@@ -43,6 +44,7 @@ class GameLife {
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<Engine> engine_;
   GameBackend backend_;  // after the engine, whose queue it answers on: it closes first
+  std::unique_ptr<GameServices> services_;  // after the backend it reads: closes before it
 };
 
 }  // namespace ub

@@ -13,6 +13,8 @@
 
 #include "app/autoplay.h"
 #include "app/game_backend.h"
+#include "app/game_services.h"
+#include "app/print_events.h"
 #include "app/scenario_runner.h"
 #include "app/stored_progress.h"
 #include "engine/data_dir.h"
@@ -36,13 +38,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: unbroken [--data-dir DIR] [--assets-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] "
     "[--autoplay N] [--scenario FILE] [--screenshot-dir DIR] [--seed N] [--offline] [--print-progress] "
-    "[--print-account] [--help]";
+    "[--print-account] [--print-events [--since YYYY-MM-DD]] [--help]";
 
 struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir = UB_ASSET_DIR;
   bool printProgress = false;
   bool printAccount = false;
+  bool printEvents = false;
+  std::optional<std::string> since;  // for --print-events
   bool offline = false;  // the backend answers as without a network
   bool headless = false;
   std::optional<long long> frames;
@@ -89,6 +93,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.printProgress = true;
     } else if (arg == "--print-account") {
       o.printAccount = true;
+    } else if (arg == "--print-events") {
+      o.printEvents = true;
+    } else if (arg == "--since") {
+      if (!value(v)) return false;
+      o.since = std::string(v);
     } else if (arg == "--offline") {
       o.offline = true;
     } else if (arg == "--frames") {
@@ -123,6 +132,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       return false;
     }
   }
+  if (o.since && !o.printEvents) return error = "--since needs --print-events", false;
   if (!o.screenshot.empty() && !o.headless) return error = "--screenshot needs --headless", false;
   if ((o.autoplay || !o.scenario.empty() || !o.screenshotDir.empty()) && !o.headless)
     return error = "--autoplay, --scenario and --screenshot-dir need --headless", false;
@@ -159,7 +169,8 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
   }
   Engine engine(device, store, seed);
   GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
-  const bool playable = StartGame(engine, o.assetsDir, backend.client.get());
+  GameServices services(engine, dataDir, backend.embedded.get());
+  const bool playable = StartGame(engine, o.assetsDir, backend.client.get(), services.view());
   if (o.autoplay) {
     const int result = playable ? RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir) : 1;
     engine.Quit();  // saves the store
@@ -201,7 +212,8 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
     Engine engine(*device, store, seed);
     device->Attach(engine);
     GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
-    playable = StartGame(engine, o.assetsDir, backend.client.get());
+    GameServices services(engine, dataDir, backend.embedded.get());
+    playable = StartGame(engine, o.assetsDir, backend.client.get(), services.view());
     long long frames = 0;
     while (!engine.quitRequested() && !device->quitRequested()) {
       const double start = device->RealSeconds();
@@ -294,6 +306,7 @@ int Main(int argc, char** argv) {
   const std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   if (o.printProgress) return PrintProgress(dataDir);
   if (o.printAccount) return PrintAccount(dataDir);
+  if (o.printEvents) return PrintEvents(dataDir, o.since);
   // A scenario repeats exactly, so its seed is fixed unless given.
   if (!o.scenario.empty()) return RunScenarioFile(o, dataDir, o.seed.value_or(1));
   // Never fails: without a writable store the game runs on one in memory.

@@ -110,9 +110,9 @@ class Runner {
 
  private:
   void StartLife() {
-    GameLife::Start start = [this](Engine& engine, BackendClient* backend) {
+    GameLife::Start start = [this](Engine& engine, BackendClient* backend, const OutsideServices& services) {
       if (settings_.start) settings_.start(engine);
-      else StartGame(engine, settings_.assetsDir, backend);
+      else StartGame(engine, settings_.assetsDir, backend, services);
     };
     life_ = std::make_unique<GameLife>(settings_.dataDir, settings_.assetsDir, settings_.storeStamp, settings_.seed,
                                        networkOn_, start);

@@ -9,8 +9,10 @@
 
 namespace ub {
 
-bool StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend) {
+bool StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend,
+               const OutsideServices& services) {
   CreateDataObjects(engine, assetsDir);
+  CreateAnalyticsObjects(engine, services);
   if (backend) CreateOnlineObjects(engine, *backend);
   engine.CreateObject("AudioManager").AddComponent<AudioManager>();  // persists itself
   RegisterGameScene(engine);

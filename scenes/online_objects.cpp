@@ -1,5 +1,7 @@
 #include "scenes/online_objects.h"
 
+#include "ads/ads_data_loader.h"
+#include "ads/ads_off_user_data_loader.h"
 #include "online/nimbo_login.h"
 #include "platform/engine.h"
 
@@ -17,6 +19,13 @@ NimboLogin& CreateOnlineObjects(Engine& engine, BackendClient& backend) {
   login.backend = &backend;
   login.platformAndroid = android;
   login.platformIos = ios;
+  // The ads settings wait for the sign-in; kept as long, so a scene change cannot lose
+  // an answer or a retry.
+  GameObject& ads = engine.CreateObject("AdsDataLoader", &engine.persistentScene());
+  AdsOffUserDataLoader& offline = ads.AddComponent<AdsOffUserDataLoader>();
+  AdsDataLoader& loader = ads.AddComponent<AdsDataLoader>();
+  loader.backend = &backend;
+  loader.userDataOff = offline;
   engine.EndBuild();
   return login;
 }

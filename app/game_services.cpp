@@ -1,0 +1,40 @@
+#include "app/game_services.h"
+
+#include <chrono>
+
+#include "engine/engine.h"
+
+namespace ub {
+
+std::filesystem::path EventLogFolder(const std::filesystem::path& dataDir) { return dataDir / "analytics"; }
+
+GameServices::GameServices(Engine& engine, const std::filesystem::path& dataDir, Backend* backend)
+    : engine_(engine) {
+  const std::filesystem::path folder = EventLogFolder(dataDir);
+  EventLogSettings settings;
+  settings.installId = LoadOrCreateInstallId(folder);
+  // The local date is the device's, the one the game counts play days in.
+  settings.clock = [&engine] {
+    const int64_t utcMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::system_clock::now().time_since_epoch())
+                              .count();
+    return AnalyticsClockReading{engine.device().LocalNow(), utcMs};
+  };
+  analytics = std::make_unique<EventLogAnalytics>(engine.mainQueue(), folder, std::move(settings));
+  if (backend)
+    remoteConfig = std::make_unique<BackendRemoteConfig>(
+        engine.mainQueue(), *backend, engine.device().DeviceId(),
+        std::vector<std::string>{"Ads_master_data_v2", "Ads_probability_data_v2", "app_name"});
+  // A phone may give no time after it leaves the foreground: write then.
+  engine.OnApplicationPause.Add(this, [this](bool paused) {
+    if (paused) analytics->RequestFlush();
+  });
+  engine.OnApplicationQuit.Add(this, [this] { analytics->Flush(); });
+}
+
+GameServices::~GameServices() {
+  engine_.OnApplicationPause.Remove(this);
+  engine_.OnApplicationQuit.Remove(this);
+}
+
+}  // namespace ub

@@ -1,0 +1,37 @@
+#pragma once
+// The analytics and remote-config services the game runs with: the event log in the data
+// folder, and remote values read from the backend's title data. Declare after the engine
+// and the backend, so these close first.
+#include <filesystem>
+#include <memory>
+
+#include "scenes/analytics_objects.h"
+#include "services/backend_remote_config.h"
+#include "services/event_log_analytics.h"
+
+namespace ub {
+
+class Backend;
+class Engine;
+
+class GameServices {
+ public:
+  // Without a backend there is no remote config.
+  GameServices(Engine& engine, const std::filesystem::path& dataDir, Backend* backend);
+  ~GameServices();
+  GameServices(const GameServices&) = delete;
+  GameServices& operator=(const GameServices&) = delete;
+
+  OutsideServices view() const { return {analytics.get(), remoteConfig.get()}; }
+
+  std::unique_ptr<EventLogAnalytics> analytics;
+  std::unique_ptr<BackendRemoteConfig> remoteConfig;
+
+ private:
+  Engine& engine_;
+};
+
+// The folder of the event files in a data folder.
+std::filesystem::path EventLogFolder(const std::filesystem::path& dataDir);
+
+}  // namespace ub
