@@ -66,11 +66,12 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
       return 1;
     }
     player.Frames(2);
-    device.SetRenderer(&renderer);
+    const bool keepPicture = !screenshotDir.empty();
+    if (keepPicture) device.SetRenderer(&renderer);  // a frame in software is slow: drawn only to keep
     player.Frames(1);
     device.SetRenderer(nullptr);
     std::printf("unbroken: autoplay: completed shape %d in %zu steps\n", shapeId, processor.dotChain.size() - 1);
-    if (!screenshotDir.empty()) {
+    if (keepPicture) {
       std::filesystem::create_directories(screenshotDir);
       const std::filesystem::path file = screenshotDir / ("shape_" + std::to_string(shapeId) + ".png");
       if (!renderer.SavePng(file.string())) {
