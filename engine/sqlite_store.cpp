@@ -1,5 +1,6 @@
 #include "engine/sqlite_store.h"
 
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/damaged_file.h"
 #include "engine/log.h"
 #include "engine/store_salvage.h"
 
@@ -95,17 +97,6 @@ Integrity CheckIntegrity(sqlite3* db) {
   return ok && rows == 1 ? Integrity::Sound : Integrity::Damaged;
 }
 
-// `file` plus `suffix`, or with a counter after it when that name is taken.
-std::filesystem::path FreeName(const std::filesystem::path& file, const std::string& suffix) {
-  auto taken = [](const std::filesystem::path& name) {
-    std::error_code error;
-    return std::filesystem::exists(name, error) || std::filesystem::exists(name.string() + "-wal", error);
-  };
-  std::filesystem::path name = file.string() + suffix;
-  for (int n = 2; taken(name); ++n) name = file.string() + suffix + "-" + std::to_string(n);
-  return name;
-}
-
 // A file path as the path part of an SQLite URI.
 std::string UriPath(const std::string& path) {
   std::string out;
@@ -172,22 +163,16 @@ std::unique_ptr<SqliteStore> SqliteStore::OpenMovingDamagedAside(const std::file
   std::unique_ptr<SqliteStore> store = Open(file, &failure);
   if (store || failure != OpenFailure::Damaged) return store;
 
-  // The journal files belong to the damaged file: a new database must not pick them up.
-  const std::filesystem::path aside = FreeName(file, ".damaged-" + stamp);
-  std::error_code error;
-  std::filesystem::rename(file, aside, error);
-  if (error) {
-    Log::Error("KeyValueStore: could not move the damaged " + file.string() + " aside: " + error.message());
+  std::string error;
+  const std::optional<std::filesystem::path> aside = MoveDamagedFileAside(file, stamp, error);
+  if (!aside) {
+    Log::Error("KeyValueStore: could not move the damaged " + file.string() + " aside: " + error);
     return nullptr;
   }
-  for (const char* journal : {"-wal", "-shm", "-journal"}) {
-    const std::filesystem::path from = file.string() + journal;
-    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, aside.string() + journal, error);
-  }
-  Log::Error("KeyValueStore: " + file.string() + " is damaged; it is kept as " + aside.string() +
+  Log::Error("KeyValueStore: " + file.string() + " is damaged; it is kept as " + aside->string() +
              " and a new store is started");
   std::unique_ptr<SqliteStore> fresh = Open(file);
-  if (fresh) fresh->TakeSalvage(aside);
+  if (fresh) fresh->TakeSalvage(*aside);
   return fresh;
 }
 

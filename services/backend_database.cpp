@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/damaged_file.h"
 #include "engine/log.h"
 #include "services/backend_rules.h"
 #include "services/sqlite_query.h"
@@ -92,13 +93,6 @@ BackendDatabase::OpenFailure Classify(int code) {
   }
 }
 
-std::filesystem::path FreeName(const std::filesystem::path& file, const std::string& suffix) {
-  std::error_code error;
-  std::filesystem::path name = file.string() + suffix;
-  for (int n = 2; std::filesystem::exists(name, error); ++n) name = file.string() + suffix + "-" + std::to_string(n);
-  return name;
-}
-
 int ClampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 template <class T>
@@ -157,19 +151,13 @@ std::unique_ptr<BackendDatabase> BackendDatabase::OpenMovingDamagedAside(const s
                                                                          const std::string& stamp, int64_t nowMs) {
   OpenFailure failure = OpenFailure::None;
   if (auto database = Open(file, nowMs, &failure); database || failure != OpenFailure::Damaged) return database;
-  const std::filesystem::path aside = FreeName(file, ".damaged-" + stamp);
-  std::error_code error;
-  std::filesystem::rename(file, aside, error);
-  if (error) {
-    Log::Error("Backend: could not move the damaged " + file.string() + " aside: " + error.message());
+  std::string error;
+  const std::optional<std::filesystem::path> aside = MoveDamagedFileAside(file, stamp, error);
+  if (!aside) {
+    Log::Error("Backend: could not move the damaged " + file.string() + " aside: " + error);
     return nullptr;
   }
-  // The journal files belong to the damaged file: a new database must not pick them up.
-  for (const char* journal : {"-wal", "-shm", "-journal"}) {
-    const std::filesystem::path from = file.string() + journal;
-    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, aside.string() + journal, error);
-  }
-  Log::Error("Backend: " + file.string() + " is damaged; it is kept as " + aside.string() +
+  Log::Error("Backend: " + file.string() + " is damaged; it is kept as " + aside->string() +
              " and a new backend file is started");
   return Open(file, nowMs);
 }
