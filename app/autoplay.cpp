@@ -33,8 +33,8 @@ GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const
 }  // namespace
 
 int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& renderer, int shapes,
-                const std::filesystem::path& screenshotDir) {
-  PointerPlayer player(engine, device);
+                const std::filesystem::path& screenshotDir, const std::function<void()>& beforeFrame) {
+  PointerPlayer player(engine, device, beforeFrame);
   // Drawing every frame in software is slow; only the frames kept as pictures are drawn.
   device.SetRenderer(nullptr);
   const GameScreenController* previous = nullptr;
