@@ -11,6 +11,9 @@
 #include "engine/headless/headless_device.h"
 #include "engine/render/surface_renderer.h"
 #include "game/game_screen_controller.h"
+#include "menu/game_load_manager.h"
+#include "menu/placeholder_menu_controller.h"
+#include "menu/scene_const.h"
 #include "scenes/game_scene.h"
 
 namespace ub {
@@ -30,6 +33,22 @@ GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const
   return nullptr;
 }
 
+// From the start to the menu, and the menu's play button pressed as a player would, once
+// the menu is fully shown. False when no menu came within `frames`.
+bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    player.Frames(1);
+    GameObject* menu = engine.FindRoot(SceneConst::S0_MENU);
+    const GameLoadManager* loader = GameLoadManager::Instance();
+    if (!menu || !loader || loader->isChangingScene()) continue;
+    auto* controller = menu->GetComponent<PlaceholderMenuController>();
+    if (!controller || !controller->playButton) continue;
+    player.Tap(PointerPlayer::Centre(controller->playButton->rectTransform()));
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& renderer, int shapes,
@@ -37,6 +56,10 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
   PointerPlayer player(engine, device);
   // Drawing every frame in software is slow; only the frames kept as pictures are drawn.
   device.SetRenderer(nullptr);
+  if (!PressPlayOnMenu(engine, player, 600)) {
+    std::fprintf(stderr, "unbroken: autoplay: the menu's play button was not shown\n");
+    return 1;
+  }
   const GameScreenController* previous = nullptr;
   for (int n = 0; n < shapes; ++n) {
     GameScreenController* screen = WaitForScreen(engine, player, previous, 600);

@@ -1,15 +1,22 @@
 #pragma once
-// Start-up: the objects that live for the whole run, the scenes, and the first screen.
+// Start-up: the splash scene with the objects that live for the whole run, then the menu.
 #include <filesystem>
+
+#include "menu/in_game_setup_data.h"
 
 namespace ub {
 
 class BackendClient;
 class Engine;
 
-// The data manager (from the asset folder), the sound setting and, with a backend, the
-// sign-in and its subscribers; then the game screen at the first shape of pack 1 the
-// player has not completed (its first shape when all are).
+// Registers the scenes and loads the splash, which makes the data manager (from the asset
+// folder), the sound setting, the scene loader, the back input and, with a backend, the
+// sign-in; after one frame and 0.75 s it opens the menu.
 void StartGame(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend = nullptr);
+
+// The same objects without the splash and the menu: the game screen at the first shape of
+// pack 1 the player has not completed (its first shape when all are). For tests and tools
+// that look at the game screen alone.
+void StartGameOnGameScreen(Engine& engine, const std::filesystem::path& assetsDir, BackendClient* backend = nullptr);
 
 }  // namespace ub

@@ -39,7 +39,7 @@ class GameSceneTest : public ::testing::Test {
   void Start() {
     world = std::make_unique<test::World>();
     for (const auto& [key, value] : saved) world->store.SetString(key, value);
-    StartGame(world->engine, assets.Path());
+    StartGameOnGameScreen(world->engine, assets.Path());
     world->Frames(2);
   }
   void Quit() {
