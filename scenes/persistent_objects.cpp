@@ -6,6 +6,8 @@
 #include "framework/base_scene_load_manager.h"
 #include "menu/game_load_manager.h"
 #include "menu/scene_const.h"
+#include "online/nimbo_login.h"
+#include "player/data_manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/data_objects.h"
@@ -36,11 +38,12 @@ FadeLoad& CreateFadeOverlay(Engine& engine, Scene& scene) {
 
 void CreatePersistentObjects(Engine& engine, Scene& scene, const std::filesystem::path& assetsDir,
                              BackendClient* backend) {
-  if (GameLoadManager::Instance()) return;  // a later splash: all of it lives already
-  CreateDataObjects(engine, assetsDir, &scene);
-  if (backend) CreateOnlineObjects(engine, *backend);
+  // A later splash finds them living; only what is missing is made.
+  if (!DataManager::Instance()) CreateDataObjects(engine, assetsDir, &scene);
+  if (backend && !NimboLogin::Instance()) CreateOnlineObjects(engine, *backend);
+  if (!AudioManager::Instance()) engine.CreateObject("AudioManager", &scene).AddComponent<AudioManager>();
+  if (GameLoadManager::Instance()) return;
   engine.BeginBuild();
-  engine.CreateObject("AudioManager", &scene).AddComponent<AudioManager>();
 
   FadeLoad& fade = CreateFadeOverlay(engine, scene);
   GameObject& loadObject = engine.CreateObject("GameLoadManager", &scene);
