@@ -18,7 +18,7 @@ void BaseSceneLoadManager::ChangeScene(const std::string& sceneName, bool gcColl
 Routine BaseSceneLoadManager::IChangeScene(std::string sceneName, bool gcCollect, float durationFadeIn,
                                            float durationFadeOut, std::string data) {
   FadeIn(durationFadeIn);
-  co_await WaitSeconds(durationFadeIn);
+  co_await WaitSeconds{double(durationFadeIn)};
   // Frame times need not add up to the fade exactly: the old scene goes only under a
   // fully opaque overlay.
   if (BaseFadeLoad* fade = fadeLoad.Get()) fade->CompleteTween();
@@ -36,7 +36,7 @@ Routine BaseSceneLoadManager::IChangeScene(std::string sceneName, bool gcCollect
   }
   co_await NextFrame();
   FadeOut(durationFadeOut);
-  co_await WaitSeconds(durationFadeOut);
+  co_await WaitSeconds{double(durationFadeOut)};
   onChangingScene = false;
 }
 
@@ -90,7 +90,7 @@ Routine BaseSceneLoadManager::ILoadAdditiveScene(std::string sceneName, std::fun
                                                  std::string data) {
   if (useFade) {
     FadeIn(durationFadeIn);
-    co_await WaitSeconds(durationFadeIn);
+    co_await WaitSeconds{double(durationFadeIn)};
   }
   auto loaded = std::make_shared<bool>(false);
   auto adopted = std::make_shared<bool>(false);
@@ -112,7 +112,7 @@ Routine BaseSceneLoadManager::IRemoveAddedScene(Ref<GameObject> sceneRoot, bool 
   (void)gcCollect;  // memory is freed as objects go; there is no collector to ask
   if (useFade) {
     FadeIn(durationFadeIn);
-    co_await WaitSeconds(durationFadeIn);
+    co_await WaitSeconds{double(durationFadeIn)};
   }
   if (GameObject* root = sceneRoot.Get())
     if (Scene* scene = root->scene()) engine().UnloadScene(*scene);
