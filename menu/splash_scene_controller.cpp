@@ -9,7 +9,7 @@ void SplashSceneController::Start() { StartRoutine(OpenMenu()); }
 
 Routine SplashSceneController::OpenMenu() {
   co_await NextFrame();
-  co_await WaitSeconds(kSplashSeconds);
+  co_await WaitSeconds{double(kSplashSeconds)};
   GameLoadManager::ChangeSceneStandard(SceneConst::S0_MENU, "");
 }
 
