@@ -11,6 +11,9 @@
 #include "engine/headless/headless_device.h"
 #include "engine/render/surface_renderer.h"
 #include "game/game_screen_controller.h"
+#include "menu/game_load_manager.h"
+#include "menu/placeholder_menu_controller.h"
+#include "menu/scene_const.h"
 #include "scenes/game_scene.h"
 
 namespace ub {
@@ -18,16 +21,33 @@ namespace {
 
 constexpr int kSettleFrames = 75;  // the board's entrance bounce takes a second
 
-// The controller of a game screen whose board is built, after at most `frames`.
-GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const GameScreenController* previous,
+// The controller of a new game screen whose board is built, after at most `frames`. The
+// previous one is known by its handle: a new controller may sit at the freed one's address.
+GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const Ref<GameScreenController>& previous,
                                     int frames) {
   for (int i = 0; i < frames; ++i) {
     player.Frames(1);
     GameObject* root = engine.FindRoot(kGameScene);
     auto* controller = root ? root->GetComponent<GameScreenController>() : nullptr;
-    if (controller && controller != previous && controller->drawProcessor) return controller;
+    if (controller && previous.Get() != controller && controller->drawProcessor) return controller;
   }
   return nullptr;
+}
+
+// From the start to the menu, and the menu's play button pressed as a player would, once
+// the menu is fully shown. False when no menu came within `frames`.
+bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    player.Frames(1);
+    GameObject* menu = engine.FindRoot(SceneConst::S0_MENU);
+    const GameLoadManager* loader = GameLoadManager::Instance();
+    if (!menu || !loader || loader->isChangingScene()) continue;
+    auto* controller = menu->GetComponent<PlaceholderMenuController>();
+    if (!controller || !controller->playButton) continue;
+    player.Tap(PointerPlayer::Centre(controller->playButton->rectTransform()));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -37,7 +57,11 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
   PointerPlayer player(engine, device, beforeFrame);
   // Drawing every frame in software is slow; only the frames kept as pictures are drawn.
   device.SetRenderer(nullptr);
-  const GameScreenController* previous = nullptr;
+  if (!PressPlayOnMenu(engine, player, 600)) {
+    std::fprintf(stderr, "unbroken: autoplay: the menu's play button was not shown\n");
+    return 1;
+  }
+  Ref<GameScreenController> previous;
   for (int n = 0; n < shapes; ++n) {
     GameScreenController* screen = WaitForScreen(engine, player, previous, 600);
     if (!screen) {

@@ -35,6 +35,8 @@ enum class ScenarioVerb {
   List,
   Network,       // value: "on" or "off"
   ExpectSignedIn,  // value: "in" or "out"
+  Resize,        // points (one): the window's new size in pixels
+  ExpectLog,     // steps (the count), text
 };
 
 struct ScenarioPoint {

@@ -195,6 +195,18 @@ class Runner {
                       in ? "signed in" : "signed out");
         return true;
       }
+      case ScenarioVerb::Resize:
+        life_->device().SetScreenSize({int(c.points[0].x), int(c.points[0].y)});
+        renderer_.reset();  // the next picture has the new size
+        Frames(1);
+        return true;
+      case ScenarioVerb::ExpectLog: {
+        int count = 0;
+        for (const LogLine& line : log_.Lines()) count += line.text.find(c.text) != std::string::npos;
+        if (count != c.steps)
+          return Fail(c, std::to_string(c.steps) + " log lines with " + Quoted(c.text), std::to_string(count));
+        return true;
+      }
       case ScenarioVerb::List:
         std::fprintf(out_, "%s:%d: shown objects that take taps:\n%s", settings_.fileName.c_str(), c.line,
                      ListText(SceneQuery(life_->engine())).c_str());

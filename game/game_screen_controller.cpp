@@ -1,6 +1,8 @@
 #include "game/game_screen_controller.h"
 
 #include "core/pack_resource_loader.h"
+#include "menu/menu_setup_data.h"
+#include "menu/scene_const.h"
 #include "player/data_manager.h"
 
 namespace ub {
@@ -52,6 +54,8 @@ void GameScreenController::Start() {
   if (Button* b = hintButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnHintClick);
   if (Button* b = undoButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnUndoClick);
   if (Button* b = restartButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnResetClick);
+  if (Button* b = backToMenuButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnBackToMenuClick);
+  if (Button* b = settingBtn.Get()) b->OnClick.Add(*this, &GameScreenController::OnSettingClick);
   if (DrawProcessor* processor = drawProcessor.Get())
     processor->AddDrawFinishListener(*this, &GameScreenController::OnCompletedShape);
 }
@@ -84,7 +88,16 @@ void GameScreenController::OnCompletedShape() {
   }
   DataManager::CompleteShape(setup.packId, setup.shapeId);
   ShowCoins();
-  if (changeScene) changeScene(NextShape());
+  if (changeScene) changeScene(SceneConst::S1_GAME, NextShape().ToJson());
+}
+
+void GameScreenController::OnBackToMenuClick() {
+  const MenuSetupData menu{int32_t(MenuType::Menu_Shape), setup.packId};
+  if (changeScene) changeScene(SceneConst::S0_MENU, menu.ToJson());
+}
+
+void GameScreenController::OnSettingClick() {
+  if (InGamePausePopup* popup = gamePause.Get()) popup->OpenPopup();
 }
 
 // The next shape of the pack; after the last, the next pack when it is open, else this
