@@ -1,5 +1,6 @@
 #include "menu/game_load_manager.h"
 
+#include "analytics/analytics_utils.h"
 #include "menu/scene_const.h"
 
 namespace ub {
@@ -48,11 +49,17 @@ void GameLoadManager::TrackOpenPauseEvent(bool pauseStatus) {
     return;
   }
   lastTimeTrackOpenPause = float(now);
-  // The open and pause reports go to analytics once that layer is in.
+  // The analytics calls never throw: they catch and log their service's faults themselves.
+  if (pauseStatus) AnalyticsUtils::LogPause();
+  else AnalyticsUtils::LogOpen();
 }
 
+// A resume reports an open without the guard. Going to the background marks the pause, so
+// that only a long absence counts as a new opening; reporting nothing there would make every
+// return from the background an opening.
 void GameLoadManager::OnApplicationPause(bool paused) {
-  (void)paused;  // a resume reports an open to analytics, once that layer is in
+  if (paused) AnalyticsUtils::LogPause();
+  else AnalyticsUtils::LogOpen();
 }
 
 }  // namespace ub
