@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/pointer_player.h"
+#include "app/scene_query.h"
 #include "core/complex_line_shape.h"
 #include "core/draw_processor.h"
 #include "engine/engine.h"
@@ -12,6 +13,7 @@
 #include "engine/render/surface_renderer.h"
 #include "game/game_screen_controller.h"
 #include "scenes/game_scene.h"
+#include "services/ad_network_views.h"
 
 namespace ub {
 namespace {
@@ -30,6 +32,15 @@ GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const
   return nullptr;
 }
 
+// An ad over the screen is closed as a player closes it, by its close button.
+void CloseShownAd(Engine& engine, PointerPlayer& player) {
+  std::string why;
+  if (std::optional<ShownObject> close = SceneQuery(engine).Find({kAdCloseButton}, why)) {
+    player.Tap(close->centreScreen);
+    player.Frames(10);
+  }
+}
+
 }  // namespace
 
 int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& renderer, int shapes,
@@ -46,6 +57,7 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
     }
     previous = screen;
     player.Frames(kSettleFrames);
+    CloseShownAd(engine, player);
     DrawProcessor& processor = *screen->drawProcessor;
     ComplexLineShape& board = *processor.shape;
     const int shapeId = processor.shapeData.shapeId;

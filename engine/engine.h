@@ -70,6 +70,8 @@ class Engine {
   void UnloadScene(Scene& scene);
   Scene* FindScene(const std::string& name) const;
   Scene* activeScene() const { return active_; }
+  // A LoadSceneAsync asked for and not yet built.
+  bool sceneLoadPending() const { return !pendingLoads_.empty(); }
   Scene& persistentScene() { return *persistent_; }
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   GameObject* FindRoot(const std::string& name) const;

@@ -18,6 +18,7 @@ class GameScreenController : public Component {
   Ref<Button> hintButton;
   Ref<Button> undoButton;
   Ref<Button> restartButton;
+  Ref<Button> rewardedVideoButton;  // free coins for a rewarded video
   Ref<Text> levelText;
   Ref<Text> coinText;
   // Shown instead of the board when the shipped files give nothing to play.
@@ -35,10 +36,12 @@ class GameScreenController : public Component {
   void OnHintClick();
   void OnUndoClick();
   void OnResetClick();
+  void OnRewardedVideoPlayClick();
   void OnCompletedShape();
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void ShowCoins();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/banner_space.h"
 #include "game/game_screen_controller.h"
 #include "game/save_notice.h"
 #include "platform/engine.h"
@@ -65,32 +66,38 @@ void BuildGameScene(Scene& scene) {
   root.AddComponent<Canvas>();
   root.AddComponent<CanvasScaler>().referenceResolution = {720, 1280};
   AddScreenBackground(root, kTop, kBottom);
+  // What the screen draws sits above the banner while one shows.
+  GameObject& content = root.AddChild("SafeArea");
+  content.rectTransform()->Stretch();
+  content.AddComponent<BannerSpace>();
 
-  DrawingArea drawing = AddDrawingArea(root, {0, kBoardCentreY});
+  DrawingArea drawing = AddDrawingArea(content, {0, kBoardCentreY});
 
   auto& controller = root.AddComponent<GameScreenController>();
   controller.drawProcessor = &drawing.processor;
-  controller.levelText = &AddText(root, "LevelText", 44, FontStyle::Bold, {0.5f, 1}, {0, -170}, {680, 64});
-  GameObject& coins = Place(root, "CoinStatus", {1, 1}, {-110, -70}, {160, 60});
+  controller.levelText = &AddText(content, "LevelText", 44, FontStyle::Bold, {0.5f, 1}, {0, -170}, {680, 64});
+  GameObject& coins = Place(content, "CoinStatus", {1, 1}, {-110, -70}, {160, 60});
   Image& coinIcon = Place(coins, "CoinIcon", {0, 0.5f}, {24, 0}, {44, 44}).AddComponent<Image>();
   coinIcon.sprite = sprites.Get(SpriteId::Coin);
   coinIcon.color = Color::Bytes(255, 200, 60);
   coinIcon.raycastTarget = false;
   controller.coinText = &AddText(coins, "NumberText", 34, FontStyle::Bold, {0, 0.5f}, {100, 0}, {100, 50});
   controller.coinText->alignment = TextAnchor::MiddleLeft;
-  controller.hintButton = &AddRoundButton(root, "HintButton", sprites, SpriteId::Bulb, {-180, 130});
-  controller.undoButton = &AddRoundButton(root, "UndoButton", sprites, SpriteId::Undo, {0, 130});
-  controller.restartButton = &AddRoundButton(root, "RestartButton", sprites, SpriteId::Restart, {180, 130});
+  controller.restartButton = &AddRoundButton(content, "RestartButton", sprites, SpriteId::Restart, {-255, 130});
+  controller.rewardedVideoButton =
+      &AddRoundButton(content, "RewardedVideoButton", sprites, SpriteId::Video, {-85, 130});
+  controller.hintButton = &AddRoundButton(content, "HintButton", sprites, SpriteId::Bulb, {85, 130});
+  controller.undoButton = &AddRoundButton(content, "UndoButton", sprites, SpriteId::Undo, {255, 130});
   controller.changeScene = [&engine](const InGameSetupData& next) { ShowGameScreen(engine, next); };
 
-  Text& damaged = AddText(root, "DamagedFilesMessage", 38, FontStyle::Regular, {0.5f, 0.5f}, {0, kBoardCentreY},
+  Text& damaged = AddText(content, "DamagedFilesMessage", 38, FontStyle::Regular, {0.5f, 0.5f}, {0, kBoardCentreY},
                           {600, 400});
   damaged.text = kDamagedFilesText;
   damaged.wrap = true;
   damaged.gameObject().SetActive(false);
   controller.damagedFilesMessage = &damaged.gameObject();
 
-  Text& notice = AddText(root, "SaveNotice", 26, FontStyle::Regular, {0.5f, 1}, {0, -240}, {680, 40});
+  Text& notice = AddText(content, "SaveNotice", 26, FontStyle::Regular, {0.5f, 1}, {0, -240}, {680, 40});
   notice.text = SaveNotice::kText;
   notice.color = Color::Bytes(255, 200, 120);
   notice.gameObject().SetActive(false);
