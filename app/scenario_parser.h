@@ -35,6 +35,9 @@ enum class ScenarioVerb {
   List,
   Network,       // value: "on" or "off"
   ExpectSignedIn,  // value: "in" or "out"
+  AdClose,       // the close button of the ad on screen
+  AdWatch,       // the video on screen to its end, then its close button
+  AdFill,        // value: "on" or "off"
 };
 
 struct ScenarioPoint {

@@ -39,6 +39,8 @@ class Engine {
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+  // The most game time one frame may count; a test that plays hours in a few frames lifts it.
+  void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
   EventSystem& eventSystem() { return *eventSystem_; }

@@ -82,9 +82,10 @@ void BuildBanner(GameObject& root, AdNetworkViews& views) {
   AddAdBadge(banner, {0, 0.5f}, {56, 0});
   GameObject& icon = Place(banner, "Icon", {0, 0.5f}, {140, 0}, {64, 64});
   AddPicture(icon, sprites.Get(SpriteId::Star), kAccent).raycastTarget = false;
-  AddLabel(banner, "Title", "Local ad network: a sample banner", 28, FontStyle::Bold, {0, 0.5f}, {420, 0},
-           {500, 60}, Color{0.12f, 0.14f, 0.22f, 1})
-      .alignment = TextAnchor::MiddleLeft;
+  Text& title = AddLabel(banner, "Title", "Sample banner ad", 30, FontStyle::Bold, {0, 0.5f}, {440, 0}, {520, 60},
+                         Color{0.12f, 0.14f, 0.22f, 1});
+  title.alignment = TextAnchor::MiddleLeft;
+  title.wrap = false;
   banner.SetActive(false);
   views.banner = banner;
 }
