@@ -10,7 +10,7 @@ class AdsDataLoader;
 
 class AdrixBannerController : public Component {
  public:
-  AdsSdk* sdk = nullptr;  // wired by the scene
+  AdsSdkLink sdk;  // wired by the scene
 
   AdsDataLoader* adsData() const;
   void LoadBanner();

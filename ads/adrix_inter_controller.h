@@ -21,7 +21,7 @@ class AdsDataLoader;
 class AdrixInterController : public Component {
  public:
   // Wired by the scene.
-  AdsSdk* sdk = nullptr;
+  AdsSdkLink sdk;
   // Whether a scene change is under way; empty: the engine's pending scene loads.
   std::function<bool()> isChangingScene;
 

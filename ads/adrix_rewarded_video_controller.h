@@ -18,7 +18,7 @@ class AdrixRewardedVideoController : public Component {
   // reward notice is still waited for.
   static constexpr double REWARD_GRACE_SECONDS = 1.0;
 
-  AdsSdk* sdk = nullptr;  // wired by the scene
+  AdsSdkLink sdk;  // wired by the scene
   RewardState rewardState = RewardState::Idle;
   std::function<void(bool)> resultCallback;
 

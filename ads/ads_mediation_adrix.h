@@ -13,7 +13,7 @@ namespace ub {
 class AdsMediationAdrix : public AdsMediationBase {
  public:
   // Wired by the scene.
-  AdsSdk* sdk = nullptr;
+  AdsSdkLink sdk;
   std::string androidAppKey;
   std::string iosAppKey;  // kept with the settings, not read
   Ref<AdrixBannerController> banner;

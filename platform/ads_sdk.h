@@ -3,6 +3,7 @@
 // banner, and the notifications a network sends about them. Every notification arrives
 // later, on the main thread, never inside the call that caused it; their order is the
 // network's own (a reward may come before or after the close of its video).
+#include <memory>
 #include <string>
 
 #include "../engine/listeners.h"
@@ -78,6 +79,27 @@ class AdsSdk {
   Listeners<> OnBannerAdScreenPresented;
   Listeners<> OnBannerAdScreenDismissed;
   Listeners<> OnBannerAdLeftApplication;
+
+  // Expires when the network goes.
+  std::weak_ptr<const void> LifeToken() const { return life_; }
+
+ private:
+  std::shared_ptr<const int> life_ = std::make_shared<const int>(0);
+};
+
+// How a component holds the network the scene wires into it: a network that has gone
+// (at the end of a run, before the components) reads as none, so it is left alone.
+class AdsSdkLink {
+ public:
+  AdsSdkLink() = default;
+  AdsSdkLink(AdsSdk* sdk) : sdk_(sdk), life_(sdk ? sdk->LifeToken() : std::weak_ptr<const void>()) {}
+  AdsSdk* get() const { return sdk_ && !life_.expired() ? sdk_ : nullptr; }
+  AdsSdk* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+ private:
+  AdsSdk* sdk_ = nullptr;
+  std::weak_ptr<const void> life_;
 };
 
 }  // namespace ub

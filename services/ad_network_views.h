@@ -20,11 +20,11 @@ struct AdNetworkViews {
   Ref<GameObject> root;
   Ref<GameObject> banner;
   Ref<GameObject> interstitial;
-  Ref<Button> interstitialClose;
+  Ref<ub::Button> interstitialClose;
   Ref<GameObject> video;
-  Ref<Button> videoClose;
-  Ref<Text> videoCountdown;
-  Ref<Image> videoProgress;
+  Ref<ub::Button> videoClose;
+  Ref<ub::Text> videoCountdown;
+  Ref<ub::Image> videoProgress;
 
   // Canvas units to screen pixels on the ads' canvas.
   float scaleFactor() const;

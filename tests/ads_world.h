@@ -11,6 +11,7 @@
 #include "analytics/analytics_utils.h"
 #include "ads/time_loger.h"
 #include "scenes/ads_objects.h"
+#include "services/local_ad_network.h"
 #include "tests/recording_analytics.h"
 #include "tests/world.h"
 
@@ -45,6 +46,15 @@ class AdsWorld : public World {
  public:
   // probability < 0: no ads settings at all.
   explicit AdsWorld(AdsSdk& sdk, float probability = 0.36f, bool interAllowed = true) {
+    Build(sdk, probability, interAllowed);
+  }
+  // Over our own ad network on this world's engine.
+  explicit AdsWorld(const AdNetworkConfig& config, float probability = 0.36f) {
+    local = std::make_unique<LocalAdNetwork>(engine, config);
+    Build(*local, probability, true);
+  }
+
+  void Build(AdsSdk& sdk, float probability, bool interAllowed) {
     engine.BeginBuild();
     AnalyticsUtils& a = engine.CreateObject("AnalyticsUtils").AddComponent<AnalyticsUtils>();
     a.service = &analytics;
@@ -81,6 +91,7 @@ class AdsWorld : public World {
   }
 
   RecordingAnalytics analytics;
+  std::unique_ptr<LocalAdNetwork> local;  // goes before the engine
 };
 
 }  // namespace ub::test
