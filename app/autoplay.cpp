@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/pointer_player.h"
+#include "app/scene_query.h"
 #include "core/complex_line_shape.h"
 #include "core/draw_processor.h"
 #include "engine/engine.h"
@@ -15,6 +16,7 @@
 #include "menu/placeholder_menu_controller.h"
 #include "menu/scene_const.h"
 #include "scenes/game_scene.h"
+#include "services/ad_network_views.h"
 
 namespace ub {
 namespace {
@@ -50,6 +52,15 @@ bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
   return false;
 }
 
+// An ad over the screen is closed as a player closes it, by its close button.
+void CloseShownAd(Engine& engine, PointerPlayer& player) {
+  std::string why;
+  if (std::optional<ShownObject> close = SceneQuery(engine).Find({kAdCloseButton}, why)) {
+    player.Tap(close->centreScreen);
+    player.Frames(10);
+  }
+}
+
 }  // namespace
 
 int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& renderer, int shapes,
@@ -70,6 +81,7 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
     }
     previous = screen;
     player.Frames(kSettleFrames);
+    CloseShownAd(engine, player);
     DrawProcessor& processor = *screen->drawProcessor;
     ComplexLineShape& board = *processor.shape;
     const int shapeId = processor.shapeData.shapeId;

@@ -172,6 +172,14 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     c.verb = ScenarioVerb::Network;
     c.value = Word(reader, "on or off");
     if (c.value != "on" && c.value != "off") throw Fault{"expected on or off, found " + Quoted(c.value)};
+  } else if (verb == "ad-close") {
+    c.verb = ScenarioVerb::AdClose;
+  } else if (verb == "ad-watch") {
+    c.verb = ScenarioVerb::AdWatch;
+  } else if (verb == "ad-fill") {
+    c.verb = ScenarioVerb::AdFill;
+    c.value = Word(reader, "on or off");
+    if (c.value != "on" && c.value != "off") throw Fault{"expected on or off, found " + Quoted(c.value)};
   } else if (verb == "expect-signed-in" || verb == "expect-signed-out") {
     c.verb = ScenarioVerb::ExpectSignedIn;
     c.value = verb == "expect-signed-in" ? "in" : "out";
@@ -193,7 +201,7 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out, resize, expect-log), found " +
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

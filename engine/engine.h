@@ -39,6 +39,8 @@ class Engine {
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+  // The most game time one frame may count; a test that plays hours in a few frames lifts it.
+  void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
   EventSystem& eventSystem() { return *eventSystem_; }
@@ -70,6 +72,8 @@ class Engine {
   void UnloadScene(Scene& scene);
   Scene* FindScene(const std::string& name) const;
   Scene* activeScene() const { return active_; }
+  // A LoadSceneAsync asked for and not yet built.
+  bool sceneLoadPending() const { return !pendingLoads_.empty(); }
   Scene& persistentScene() { return *persistent_; }
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   GameObject* FindRoot(const std::string& name) const;

@@ -20,6 +20,7 @@ class GameScreenController : public BaseSceneController {
   Ref<Button> hintButton;
   Ref<Button> undoButton;
   Ref<Button> restartButton;
+  Ref<Button> rewardedVideoButton;  // free coins for a rewarded video
   Ref<Text> levelText;
   Ref<Text> coinText;
   // Shown instead of the board when the shipped files give nothing to play.
@@ -40,12 +41,14 @@ class GameScreenController : public BaseSceneController {
   void OnHintClick();
   void OnUndoClick();
   void OnResetClick();
+  void OnRewardedVideoPlayClick();
   void OnCompletedShape();
   void OnBackToMenuClick();
   void OnSettingClick();
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   void ShowCoins();

@@ -1,5 +1,7 @@
 #include "game/in_game_pause_popup.h"
 
+#include "online/social_manager.h"
+
 #include "framework/audio_manager.h"
 #include "framework/back_press_event.h"
 
@@ -58,8 +60,15 @@ void InGamePausePopup::SetSoundVisible(bool isSoundOn) {
 
 // Rating, the social page and sharing arrive with the social layer; until then they
 // only say they were asked for.
-void InGamePausePopup::OnRateClick() { Log::Info("InGamePausePopup: rate the app"); }
-void InGamePausePopup::OnLikeUsClick() { Log::Info("InGamePausePopup: like us"); }
-void InGamePausePopup::OnShareClicked() { Log::Info("InGamePausePopup: share the game"); }
+// The popup stays open: the page opens in the browser, or the link is copied.
+void InGamePausePopup::OnRateClick() {
+  if (SocialManager* social = SocialManager::Instance()) social->RateApp();
+}
+void InGamePausePopup::OnLikeUsClick() {
+  if (SocialManager* social = SocialManager::Instance()) social->LikeUs();
+}
+void InGamePausePopup::OnShareClicked() {
+  if (SocialManager* social = SocialManager::Instance()) social->ShareGame();
+}
 
 }  // namespace ub

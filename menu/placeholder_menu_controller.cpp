@@ -1,5 +1,6 @@
 #include "menu/placeholder_menu_controller.h"
 
+#include "ads/ads_controller.h"
 #include "menu/game_load_manager.h"
 #include "menu/scene_const.h"
 #include "player/data_manager.h"
@@ -14,6 +15,9 @@ void PlaceholderMenuController::SetupData(const std::string& jsonData) {
 void PlaceholderMenuController::Start() {
   if (Button* b = playButton.Get()) b->OnClick.Add(*this, &PlaceholderMenuController::OnPlayClick);
   if (Button* b = settingBtn.Get()) b->OnClick.Add(*this, &PlaceholderMenuController::OnSettingClick);
+  // The menu brings up the ad network; the banner comes once the ads data allows it.
+  AdsController::InitMediation();
+  AdsController::AllowLoadBanner();
 }
 
 void PlaceholderMenuController::OnPlayClick() {

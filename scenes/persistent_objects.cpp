@@ -1,5 +1,6 @@
 #include "scenes/persistent_objects.h"
 
+#include "ads/ads_controller.h"
 #include "analytics/analytics_utils.h"
 #include "framework/audio_manager.h"
 #include "framework/back_press_event.h"
@@ -8,11 +9,14 @@
 #include "menu/game_load_manager.h"
 #include "menu/scene_const.h"
 #include "online/nimbo_login.h"
+#include "online/social_manager.h"
 #include "player/data_manager.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "scenes/ads_objects.h"
 #include "scenes/data_objects.h"
 #include "scenes/online_objects.h"
+#include "scenes/social_objects.h"
 
 namespace ub {
 namespace {
@@ -45,6 +49,8 @@ void CreatePersistentObjects(Engine& engine, Scene& scene, const std::filesystem
   if (!AnalyticsUtils::Instance()) CreateAnalyticsObjects(engine, services);
   if (backend && !NimboLogin::Instance()) CreateOnlineObjects(engine, *backend);
   if (!AudioManager::Instance()) engine.CreateObject("AudioManager", &scene).AddComponent<AudioManager>();
+  if (!SocialManager::Instance()) CreateSocialObjects(engine, services.social, services.gameService);
+  if (!AdsController::Instance()) CreateAdsObjects(engine, services.ads);
   if (GameLoadManager::Instance()) return;
   engine.BeginBuild();
 

@@ -3,6 +3,8 @@
 // the whole run start; then the menu.
 #include <filesystem>
 
+#include "scenes/analytics_objects.h"
+
 namespace ub {
 
 class BackendClient;

@@ -44,7 +44,8 @@ struct Assets {
 
 GameObject* Child(test::World& w, const char* name) {
   GameObject* root = w.engine.FindRoot(kGameScene);
-  return root ? root->FindChild(name) : nullptr;
+  GameObject* content = root ? root->FindChild("SafeArea") : nullptr;  // what keeps clear of the banner
+  return content ? content->FindChild(name) : nullptr;
 }
 
 TEST(ShippedFilesTest, DamagedFilesAreNamedAndThePlayerIsTold) {
@@ -146,7 +147,7 @@ TEST(ShippedFilesTest, ANoticeShowsWhileProgressCannotBeSaved) {
     for (int i = 0; i < n; ++i) device.Advance(1.0 / 60), engine.RunFrame();
   };
   frames(2);
-  GameObject* notice = engine.FindRoot(kGameScene)->FindChild("SaveNotice");
+  GameObject* notice = engine.FindRoot(kGameScene)->FindChild("SafeArea")->FindChild("SaveNotice");
   ASSERT_TRUE(notice);
   EXPECT_FALSE(notice->activeInHierarchy());
   store.refuse = true;
