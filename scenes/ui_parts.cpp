@@ -28,11 +28,7 @@ GameObject& AddScreenRoot(Scene& scene, const std::string& name) {
 
 GameObject& PlaceElement(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
   GameObject& object = parent.AddChild(name);
-  RectTransform& rt = *object.rectTransform();
-  rt.SetAnchors(anchor, anchor);
-  rt.SetPivot({0.5f, 0.5f});
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
+  object.rectTransform()->Place(anchor, position, size);
   return object;
 }
 

@@ -17,11 +17,7 @@ constexpr Color kMuted{0.70f, 0.74f, 0.82f, 1};
 
 GameObject& Place(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
   GameObject& object = parent.AddChild(name);
-  RectTransform& rt = *object.rectTransform();
-  rt.SetAnchors(anchor, anchor);
-  rt.SetPivot({0.5f, 0.5f});
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
+  object.rectTransform()->Place(anchor, position, size);
   return object;
 }
 
