@@ -29,6 +29,23 @@ BackendError ErrorOf(int status, const std::string& body) {
   }
 }
 
+// JSON carries only UTF-8, so text that is not is refused here, with the error the server
+// gives the same field when it checks it.
+BackendErrorCode BadTextCode(const DisplayNameRequest&) { return BackendErrorCode::InvalidDisplayName; }
+BackendErrorCode BadTextCode(const UserDataUpdateRequest&) { return BackendErrorCode::DataTooLarge; }
+template <class Request>
+BackendErrorCode BadTextCode(const Request&) {
+  return BackendErrorCode::InvalidRequest;
+}
+
+std::optional<std::string> StrictText(const Json& j) {
+  try {
+    return j.dump();
+  } catch (const Json::exception&) {
+    return std::nullopt;
+  }
+}
+
 bool WorthRepeating(int status) { return status == 0 || status == 502 || status == 503 || status == 504; }
 
 }  // namespace
@@ -43,14 +60,17 @@ HttpBackend::HttpBackend(MainQueue& queue, HttpBackendSettings settings) : queue
   for (int i = 0; i < std::max(1, settings_.workers); ++i) workers_.emplace_back([this] { Work(); });
 }
 
-HttpBackend::~HttpBackend() {
+HttpBackend::~HttpBackend() { Close(); }
+
+void HttpBackend::Close() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
     jobs_.clear();
   }
   changed_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
+  for (std::thread& worker : workers_)
+    if (worker.joinable()) worker.join();
 }
 
 void HttpBackend::Work() {
@@ -102,12 +122,16 @@ HttpBackend::Exchange HttpBackend::Send(httplib::Client& client, const std::stri
 template <class Result, class Request>
 void HttpBackend::Submit(const char* call, const std::string& session, const Request& request, bool repeatable,
                          ResultCallback<Result> onResult, ErrorCallback onError) {
-  auto job = [this, call, session, body = WriteWire(ToJson(request)), repeatable, onResult = std::move(onResult),
-              onError = std::move(onError)](httplib::Client& client) {
-    const Exchange exchange = Send(client, call, session, body, repeatable);
+  std::optional<std::string> text = StrictText(ToJson(request));
+  const BackendErrorCode badText = BadTextCode(request);
+  auto job = [this, call, session, body = text.value_or(""), valid = text.has_value(), badText, repeatable,
+              onResult = std::move(onResult), onError = std::move(onError)](httplib::Client& client) {
+    const Exchange exchange = valid ? Send(client, call, session, body, repeatable) : Exchange{};
     std::optional<Result> result;
     BackendError error;
-    if (exchange.status == 0) {
+    if (!valid) {
+      error = {badText, "The request holds text that is not valid UTF-8"};
+    } else if (exchange.status == 0) {
       error = {BackendErrorCode::ConnectionError, "The backend cannot be reached at " + settings_.url};
     } else if (exchange.status == 200) {
       result = ReadWire<Result>(exchange.body);

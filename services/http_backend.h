@@ -35,6 +35,8 @@ class HttpBackend : public Backend {
   HttpBackend(MainQueue& queue, HttpBackendSettings settings);
   // Calls not yet answered are dropped: the game is closing.
   ~HttpBackend() override;
+  // Drops what is not yet answered and closes the connections; later calls get no answer.
+  void Close();
 
   // Whether the url is one this client can call (http://HOST:PORT).
   static bool IsUsableUrl(const std::string& url);

@@ -43,7 +43,10 @@ class ServedBackend : public HttpBackend {
  public:
   ServedBackend(MainQueue& queue, std::unique_ptr<BackendServer> server)
       : HttpBackend(queue, ClientOf(*server)), server_(std::move(server)) {}
-  ~ServedBackend() override { server_->Stop(); }
+  ~ServedBackend() override {
+    Close();  // first: the server waits for open connections as it stops
+    server_->Stop();
+  }
   BackendServer& server() { return *server_; }
 
  private:
