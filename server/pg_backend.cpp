@@ -291,11 +291,36 @@ BackendAnswer<StatisticsUpdateResult> PgBackend::UpdatePlayerStatistics(const st
                                             "The score is above the shapes verified for this player");
       }
     }
-    for (const auto& [update, version] : updates)
-      t.exec_params("INSERT INTO stat_values (name, version, player_id, value, seq) "
-                    "VALUES ($1, $2, $3, $4, nextval('stat_seq')) ON CONFLICT (name, version, player_id) "
-                    "DO UPDATE SET value = excluded.value, seq = excluded.seq WHERE stat_values.value < excluded.value",
-                    update.StatisticName, version, player, update.Value);
+    for (const auto& [update, version] : updates) {
+      // The player's row is locked before the counts change, so the counts follow the rows.
+      std::optional<int> old;
+      pqxx::result mine = t.exec_params(
+          "SELECT value FROM stat_values WHERE name = $1 AND version = $2 AND player_id = $3 FOR UPDATE",
+          update.StatisticName, version, player);
+      if (mine.empty()) {
+        if (t.exec_params("INSERT INTO stat_values (name, version, player_id, value, seq) "
+                          "VALUES ($1, $2, $3, $4, nextval('stat_seq')) ON CONFLICT DO NOTHING RETURNING 1",
+                          update.StatisticName, version, player, update.Value)
+                .empty()) {
+          // Another call of the player's made the row first: take the ordinary path on it.
+          mine = t.exec_params(
+              "SELECT value FROM stat_values WHERE name = $1 AND version = $2 AND player_id = $3 FOR UPDATE",
+              update.StatisticName, version, player);
+        }
+      }
+      if (!mine.empty()) {
+        old = mine[0][0].as<int>();
+        if (*old >= update.Value) continue;  // the best stays
+        t.exec_params("UPDATE stat_values SET value = $4, seq = nextval('stat_seq') "
+                      "WHERE name = $1 AND version = $2 AND player_id = $3",
+                      update.StatisticName, version, player, update.Value);
+        t.exec_params("UPDATE stat_counts SET players = players - 1 WHERE name = $1 AND version = $2 AND value = $3",
+                      update.StatisticName, version, *old);
+      }
+      t.exec_params("INSERT INTO stat_counts (name, version, value, players) VALUES ($1, $2, $3, 1) "
+                    "ON CONFLICT (name, version, value) DO UPDATE SET players = stat_counts.players + 1",
+                    update.StatisticName, version, update.Value);
+    }
     return Answer::Ok({});
   });
 }
@@ -360,7 +385,8 @@ BackendAnswer<LeaderboardResult> PgBackend::Page(const std::string& statistic, s
     const int value = mine[0][0].as<int>();
     const long long seq = mine[0][1].as<long long>();
     const long long position =
-        t.exec_params("SELECT (SELECT count(*) FROM stat_values WHERE name = $1 AND version = $2 AND value > $3) + "
+        t.exec_params("SELECT (SELECT COALESCE(sum(players), 0) FROM stat_counts WHERE name = $1 AND version = $2 "
+                      "AND value > $3) + "
                       "(SELECT count(*) FROM stat_values WHERE name = $1 AND version = $2 AND value = $3 AND seq < $4)",
                       statistic, result.Version, value, seq)[0][0]
             .as<long long>();

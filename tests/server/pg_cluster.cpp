@@ -1,6 +1,5 @@
 #include "tests/server/pg_cluster.h"
 
-#include <gtest/gtest.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -99,16 +98,10 @@ std::string PgCluster::CreateDatabase(const std::string& name) {
     pqxx::nontransaction n(c);
     n.exec("CREATE DATABASE " + n.quote_name(name));
   } catch (const std::exception& e) {
-    ADD_FAILURE() << "cannot make database " << name << ": " << e.what();
+    std::fprintf(stderr, "pg_cluster: cannot make database %s: %s\n", name.c_str(), e.what());
+    return "";
   }
   return ConnectionString(name);
-}
-
-PgCluster* SharedCluster() {
-  static std::string error;
-  static std::unique_ptr<PgCluster> cluster = PgCluster::Start(error);
-  if (!cluster) ADD_FAILURE() << error;
-  return cluster.get();
 }
 
 }  // namespace ub::test

@@ -14,7 +14,7 @@ class PgCluster {
   static std::unique_ptr<PgCluster> Start(std::string& error);
   ~PgCluster();
 
-  // A new empty database; its connection string.
+  // A new empty database; its connection string, or "" when it cannot be made.
   std::string CreateDatabase(const std::string& name);
   std::string ConnectionString(const std::string& database) const;
   bool Stop();   // a fast shutdown: sessions are ended, committed records kept

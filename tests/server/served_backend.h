@@ -24,6 +24,7 @@ inline std::unique_ptr<BackendServer> StartServer(BackendServerSettings settings
   PgCluster* cluster = SharedCluster();
   if (!cluster) return nullptr;
   settings.database = cluster->CreateDatabase(FreshDatabaseName());
+  EXPECT_FALSE(settings.database.empty());
   settings.host = "127.0.0.1";
   settings.port = 0;
   settings.assetsDir = UB_ASSET_DIR;
