@@ -1,6 +1,7 @@
 #include "server/backend_server.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <type_traits>
@@ -98,7 +99,9 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendServerSettings settin
   http->set_payload_max_length(kMaxRequestBytes);
   http->set_read_timeout(5, 0);
   http->set_write_timeout(5, 0);
-  http->set_keep_alive_timeout(30);
+  // A kept-alive connection holds its thread until it goes quiet: keep that short.
+  http->set_keep_alive_timeout(2);
+  http->set_tcp_nodelay(true);
   BackendServer* self = server.get();
   http->Post(R"(/v1/([A-Za-z]+))", [self](const httplib::Request& request, httplib::Response& response) {
     const HttpReply reply = self->Handle(request.matches[1].str(), request.get_header_value(kSessionHeader), request.body);
@@ -115,6 +118,13 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendServerSettings settin
     const int status = response.status;
     response.set_content(WriteWire(ToJson(BackendError{code, "HTTP " + std::to_string(status)})), "application/json");
   });
+  // The library listens with a backlog of 5, so a burst of new connections waits a second
+  // for SYN retries; listening again on the same socket raises the backlog.
+  int listening = -1;
+  http->set_socket_options([&listening](socket_t sock) {
+    listening = sock;
+    httplib::default_socket_options(sock);
+  });
   const std::string& host = server->settings_.host;
   const int port = server->settings_.port;
   server->port_ = port == 0 ? http->bind_to_any_port(host) : (http->bind_to_port(host, port) ? port : -1);
@@ -122,6 +132,7 @@ std::unique_ptr<BackendServer> BackendServer::Start(BackendServerSettings settin
     error = "cannot listen on " + host + ":" + std::to_string(port);
     return nullptr;
   }
+  if (listening >= 0) ::listen(listening, 1024);
   server->http_ = std::move(http);
   server->listener_ = std::thread([self] { self->http_->listen_after_bind(); });
   Log::Info("Backend server: listening on http://" + host + ":" + std::to_string(server->port_));

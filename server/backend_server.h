@@ -38,7 +38,9 @@ struct BackendServerSettings {
   bool checkScores = true;
   double callsPerSecond = 20;  // per player (per login id before a session)
   double callBurst = 60;
-  int threads = 16;
+  // Each open connection holds one while it is kept alive, and each holds at most one
+  // database connection.
+  int threads = 64;
 };
 
 struct HttpReply {

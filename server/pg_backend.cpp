@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "core/shape_check.h"
@@ -291,6 +292,9 @@ BackendAnswer<StatisticsUpdateResult> PgBackend::UpdatePlayerStatistics(const st
                                             "The score is above the shapes verified for this player");
       }
     }
+    // (name, version, value) -> change in players: applied last, in this order, so the
+    // shared count rows are locked briefly and always in the same order.
+    std::map<std::tuple<std::string, int, int>, int> counts;
     for (const auto& [update, version] : updates) {
       // The player's row is locked before the counts change, so the counts follow the rows.
       std::optional<int> old;
@@ -314,13 +318,14 @@ BackendAnswer<StatisticsUpdateResult> PgBackend::UpdatePlayerStatistics(const st
         t.exec_params("UPDATE stat_values SET value = $4, seq = nextval('stat_seq') "
                       "WHERE name = $1 AND version = $2 AND player_id = $3",
                       update.StatisticName, version, player, update.Value);
-        t.exec_params("UPDATE stat_counts SET players = players - 1 WHERE name = $1 AND version = $2 AND value = $3",
-                      update.StatisticName, version, *old);
+        --counts[{update.StatisticName, version, *old}];
       }
-      t.exec_params("INSERT INTO stat_counts (name, version, value, players) VALUES ($1, $2, $3, 1) "
-                    "ON CONFLICT (name, version, value) DO UPDATE SET players = stat_counts.players + 1",
-                    update.StatisticName, version, update.Value);
+      ++counts[{update.StatisticName, version, update.Value}];
     }
+    for (const auto& [key, change] : counts)
+      t.exec_params("INSERT INTO stat_counts (name, version, value, players) VALUES ($1, $2, $3, $4) "
+                    "ON CONFLICT (name, version, value) DO UPDATE SET players = stat_counts.players + excluded.players",
+                    std::get<0>(key), std::get<1>(key), std::get<2>(key), change);
     return Answer::Ok({});
   });
 }

@@ -79,6 +79,7 @@ void HttpBackend::Work() {
   client.set_read_timeout(settings_.readTimeout);
   client.set_write_timeout(settings_.readTimeout);
   client.set_keep_alive(true);
+  client.set_tcp_nodelay(true);
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
