@@ -397,14 +397,21 @@ BackendAnswer<LeaderboardResult> PgBackend::Page(const std::string& statistic, s
             .as<long long>();
     // Up to count - 1 rows on each side, then the player's row centred with the page kept
     // inside the board: the same window as counting the whole board, without counting it.
-    pqxx::result above = t.exec_params(std::string(select) +
-                                           "AND v.value >= $3 AND NOT (v.value = $3 AND v.seq >= $4) "
-                                           "ORDER BY v.value ASC, v.seq DESC LIMIT $5",
-                                       statistic, result.Version, value, seq, count - 1);
-    pqxx::result below = t.exec_params(std::string(select) +
-                                           "AND v.value <= $3 AND NOT (v.value = $3 AND v.seq <= $4) "
-                                           "ORDER BY v.value DESC, v.seq ASC LIMIT $5",
-                                       statistic, result.Version, value, seq, count - 1);
+    // Each side in two index ranges (the player's own value, then the values past it), so
+    // neither walks the rows of a crowded value one by one.
+    const auto side = [&](const char* same, const char* past, const char* order) {
+      return t.exec_params(std::string("SELECT u.player_id, COALESCE(a.display_name, ''), u.value FROM ("
+                                       "(SELECT player_id, value, seq FROM stat_values WHERE name = $1 AND version = $2 "
+                                       "AND value = $3 AND ") + same + " LIMIT $5) UNION ALL "
+                               "(SELECT player_id, value, seq FROM stat_values WHERE name = $1 AND version = $2 AND " +
+                               past + " LIMIT $5)) u JOIN accounts a ON a.player_id = u.player_id ORDER BY " + order +
+                               " LIMIT $5",
+                           statistic, result.Version, value, seq, count - 1);
+    };
+    pqxx::result above = side("seq < $4 ORDER BY seq DESC", "value > $3 ORDER BY value ASC, seq DESC",
+                              "u.value ASC, u.seq DESC");
+    pqxx::result below = side("seq > $4 ORDER BY seq ASC", "value < $3 ORDER BY value DESC, seq ASC",
+                              "u.value DESC, u.seq ASC");
     int before = (count - 1) / 2, after = count - 1 - before;
     const int haveAbove = int(above.size()), haveBelow = int(below.size());
     if (haveBelow < after) before = std::min(haveAbove, count - 1 - haveBelow);
