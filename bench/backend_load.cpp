@@ -184,6 +184,22 @@ int main(int argc, char** argv) {
   for (auto& [call, v] : latencies.ms)
     std::printf("%-28s %8zu %10.2f %10.2f\n", call.c_str(), v.size(), Percentile(v, 0.5), Percentile(v, 0.99));
   for (const auto& [what, n] : latencies.failures) std::printf("failed: %s x%d\n", what.c_str(), n);
+
+  // The HTTP layer alone, on the same connections: a call that touches no database.
+  std::atomic<int> served{0};
+  const auto httpStart = Clock::now();
+  threads.clear();
+  for (int c = 0; c < connections; ++c)
+    threads.emplace_back([&] {
+      httplib::Client client("127.0.0.1", server->port());
+      client.set_keep_alive(true);
+      client.set_tcp_nodelay(true);
+      for (int i = 0; i < 500; ++i)
+        if (auto r = client.Get("/health"); r && r->status == 200) ++served;
+    });
+  for (std::thread& t : threads) t.join();
+  std::printf("HTTP layer alone: %.0f requests/s\n",
+              served.load() / std::chrono::duration<double>(Clock::now() - httpStart).count());
   server->Stop();
   return 0;
 }
