@@ -93,6 +93,8 @@ bool PgBackend::Prepare(int64_t nowMs, const std::map<std::string, std::string>&
     for (const char* name : kStatistics)
       t.exec_params("INSERT INTO statistics (name, first_period) VALUES ($1, $2) ON CONFLICT (name) DO NOTHING", name,
                     (long long)ResetPeriod(*ResetOfStatistic(name), nowMs));
+    // Sessions of players who never came back would pile up: each start drops the ended ones.
+    t.exec_params("DELETE FROM sessions WHERE expires <= $1", (long long)nowMs);
     for (const auto& row : t.exec("SELECT name, first_period FROM statistics"))
       firstPeriods_[row[0].as<std::string>()] = row[1].as<long long>();
     t.exec("DELETE FROM title_data");
