@@ -5,39 +5,74 @@
 #include <vector>
 
 #include "app/pointer_player.h"
+#include "app/scene_query.h"
 #include "core/complex_line_shape.h"
 #include "core/draw_processor.h"
 #include "engine/engine.h"
 #include "engine/headless/headless_device.h"
 #include "engine/render/surface_renderer.h"
 #include "game/game_screen_controller.h"
+#include "menu/game_load_manager.h"
+#include "menu/placeholder_menu_controller.h"
+#include "menu/scene_const.h"
 #include "scenes/game_scene.h"
+#include "services/ad_network_views.h"
 
 namespace ub {
 namespace {
 
 constexpr int kSettleFrames = 75;  // the board's entrance bounce takes a second
 
-// The controller of a game screen whose board is built, after at most `frames`.
-GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const GameScreenController* previous,
+// The controller of a new game screen whose board is built, after at most `frames`. The
+// previous one is known by its handle: a new controller may sit at the freed one's address.
+GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const Ref<GameScreenController>& previous,
                                     int frames) {
   for (int i = 0; i < frames; ++i) {
     player.Frames(1);
     GameObject* root = engine.FindRoot(kGameScene);
     auto* controller = root ? root->GetComponent<GameScreenController>() : nullptr;
-    if (controller && controller != previous && controller->drawProcessor) return controller;
+    if (controller && previous.Get() != controller && controller->drawProcessor) return controller;
   }
   return nullptr;
+}
+
+// From the start to the menu, and the menu's play button pressed as a player would, once
+// the menu is fully shown. False when no menu came within `frames`.
+bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    player.Frames(1);
+    GameObject* menu = engine.FindRoot(SceneConst::S0_MENU);
+    const GameLoadManager* loader = GameLoadManager::Instance();
+    if (!menu || !loader || loader->isChangingScene()) continue;
+    auto* controller = menu->GetComponent<PlaceholderMenuController>();
+    if (!controller || !controller->playButton) continue;
+    player.Tap(PointerPlayer::Centre(controller->playButton->rectTransform()));
+    return true;
+  }
+  return false;
+}
+
+// An ad over the screen is closed as a player closes it, by its close button.
+void CloseShownAd(Engine& engine, PointerPlayer& player) {
+  std::string why;
+  if (std::optional<ShownObject> close = SceneQuery(engine).Find({kAdCloseButton}, why)) {
+    player.Tap(close->centreScreen);
+    player.Frames(10);
+  }
 }
 
 }  // namespace
 
 int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& renderer, int shapes,
-                const std::filesystem::path& screenshotDir) {
-  PointerPlayer player(engine, device);
+                const std::filesystem::path& screenshotDir, const std::function<void()>& beforeFrame) {
+  PointerPlayer player(engine, device, beforeFrame);
   // Drawing every frame in software is slow; only the frames kept as pictures are drawn.
   device.SetRenderer(nullptr);
-  const GameScreenController* previous = nullptr;
+  if (!PressPlayOnMenu(engine, player, 600)) {
+    std::fprintf(stderr, "unbroken: autoplay: the menu's play button was not shown\n");
+    return 1;
+  }
+  Ref<GameScreenController> previous;
   for (int n = 0; n < shapes; ++n) {
     GameScreenController* screen = WaitForScreen(engine, player, previous, 600);
     if (!screen) {
@@ -46,6 +81,7 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
     }
     previous = screen;
     player.Frames(kSettleFrames);
+    CloseShownAd(engine, player);
     DrawProcessor& processor = *screen->drawProcessor;
     ComplexLineShape& board = *processor.shape;
     const int shapeId = processor.shapeData.shapeId;

@@ -27,6 +27,7 @@ class GameLife {
   GameLife& operator=(const GameLife&) = delete;
 
   HeadlessDevice& device() { return device_; }
+  LocalAdNetwork& ads() { return *services_->ads; }
   Engine& engine() { return *engine_; }
   // As the player quitting: the quit listeners are told and the store is saved.
   void Quit() { engine_->Quit(); }

@@ -7,6 +7,9 @@
 
 #include "scenes/analytics_objects.h"
 #include "services/backend_remote_config.h"
+#include "services/desktop_social.h"
+#include "services/local_ad_network.h"
+#include "services/local_game_service.h"
 #include "services/event_log_analytics.h"
 
 namespace ub {
@@ -22,14 +25,23 @@ class GameServices {
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 
-  OutsideServices view() const { return {analytics.get(), remoteConfig.get()}; }
+  OutsideServices view() const {
+    return {analytics.get(), remoteConfig.get(), ads.get(), social.get(), gameService.get()};
+  }
 
   std::unique_ptr<EventLogAnalytics> analytics;
   std::unique_ptr<BackendRemoteConfig> remoteConfig;
+  std::unique_ptr<LocalAdNetwork> ads;
+  std::unique_ptr<DesktopSocial> social;
+  std::unique_ptr<LocalGameService> gameService;
 
  private:
   Engine& engine_;
 };
+
+// The ad network's configuration: the data folder's file when it reads, else the defaults
+// (a line in the log says why a file that is there was not taken).
+AdNetworkConfig LoadAdNetworkConfig(const std::filesystem::path& dataDir);
 
 // The folder of the event files in a data folder.
 std::filesystem::path EventLogFolder(const std::filesystem::path& dataDir);

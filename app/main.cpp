@@ -180,8 +180,14 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
                             : OpenRemoteBackend(engine.mainQueue(), o.backendUrl);
   GameServices services(engine, dataDir, backend.active());
   const bool playable = StartGame(engine, o.assetsDir, backend.client.get(), services.view());
+  // Headless frames run far faster than real ones; the backend answers within a frame, as
+  // it would in play, so a run repeats and its log shows the sign-in.
+  auto waitForBackend = [&] {
+    if (backend.embedded) backend.embedded->WaitUntilIdle();
+  };
   if (o.autoplay) {
-    const int result = playable ? RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir) : 1;
+    const int result =
+        playable ? RunAutoplay(engine, device, renderer, *o.autoplay, o.screenshotDir, waitForBackend) : 1;
     engine.Quit();  // saves the store
     return Outcome(result, playable, store);
   }
@@ -189,6 +195,7 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
   for (long long i = 0; i < frames; ++i) {
     // A frame in software costs tens of milliseconds; only the one saved is drawn.
     if (i + 1 == frames && !o.screenshot.empty()) device.SetRenderer(&renderer);
+    waitForBackend();
     device.Advance(1.0 / 60.0);
     engine.RunFrame();
   }

@@ -172,13 +172,36 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     c.verb = ScenarioVerb::Network;
     c.value = Word(reader, "on or off");
     if (c.value != "on" && c.value != "off") throw Fault{"expected on or off, found " + Quoted(c.value)};
+  } else if (verb == "ad-close") {
+    c.verb = ScenarioVerb::AdClose;
+  } else if (verb == "ad-watch") {
+    c.verb = ScenarioVerb::AdWatch;
+  } else if (verb == "ad-fill") {
+    c.verb = ScenarioVerb::AdFill;
+    c.value = Word(reader, "on or off");
+    if (c.value != "on" && c.value != "off") throw Fault{"expected on or off, found " + Quoted(c.value)};
   } else if (verb == "expect-signed-in" || verb == "expect-signed-out") {
     c.verb = ScenarioVerb::ExpectSignedIn;
     c.value = verb == "expect-signed-in" ? "in" : "out";
+  } else if (verb == "resize") {
+    c.verb = ScenarioVerb::Resize;
+    ScenarioPoint size = Point(reader);
+    if (size.x < 1 || size.y < 1 || size.x > 8192 || size.y > 8192 || size.x != std::floor(size.x) ||
+        size.y != std::floor(size.y))
+      throw Fault{"expected a window size of whole pixels from 1 to 8192"};
+    c.points.push_back(size);
+  } else if (verb == "expect-log") {
+    c.verb = ScenarioVerb::ExpectLog;
+    const std::string word = Word(reader, "a number of lines");
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), c.steps);
+    if (ec != std::errc() || end != word.data() + word.size() || c.steps < 0)
+      throw Fault{"expected a number of lines from 0, found " + Quoted(word)};
+    c.text = reader.Rest();
+    if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out), found " +
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

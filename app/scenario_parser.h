@@ -35,6 +35,11 @@ enum class ScenarioVerb {
   List,
   Network,       // value: "on" or "off"
   ExpectSignedIn,  // value: "in" or "out"
+  Resize,        // points (one): the window's new size in pixels
+  ExpectLog,     // steps (the count), text
+  AdClose,       // the close button of the ad on screen
+  AdWatch,       // the video on screen to its end, then its close button
+  AdFill,        // value: "on" or "off"
 };
 
 struct ScenarioPoint {

@@ -27,6 +27,7 @@
 #include "platform/json.h"
 #include "scenes/app_start.h"
 #include "scenes/game_scene.h"
+#include "services/local_ad_network.h"
 
 namespace ub {
 namespace {
@@ -97,6 +98,7 @@ class Runner {
     networkOn_ = settings_.networkOn;
     for (size_t i = 0; i < from; ++i)
       if (scenario_.commands[i].verb == ScenarioVerb::Network) networkOn_ = scenario_.commands[i].value == "on";
+      else if (scenario_.commands[i].verb == ScenarioVerb::AdFill) adFill_ = scenario_.commands[i].value == "on";
     StartLife();
     for (size_t i = from; i < scenario_.commands.size(); ++i) {
       command_ = i;
@@ -116,6 +118,7 @@ class Runner {
     };
     life_ = std::make_unique<GameLife>(settings_.dataDir, settings_.assetsDir, settings_.storeStamp, settings_.seed,
                                        networkOn_, start);
+    if (adFill_) life_->ads().SetFill(*adFill_);  // the network of a new life fills as the last said
   }
   PointerPlayer Player() {
     return PointerPlayer(life_->engine(), life_->device(), [life = life_.get()] { life->WaitForBackend(); });
@@ -195,12 +198,52 @@ class Runner {
                       in ? "signed in" : "signed out");
         return true;
       }
+      case ScenarioVerb::Resize:
+        life_->device().SetScreenSize({int(c.points[0].x), int(c.points[0].y)});
+        renderer_.reset();  // the next picture has the new size
+        Frames(1);
+        return true;
+      case ScenarioVerb::ExpectLog: {
+        int count = 0;
+        for (const LogLine& line : log_.Lines()) count += line.text.find(c.text) != std::string::npos;
+        if (count != c.steps)
+          return Fail(c, std::to_string(c.steps) + " log lines with " + Quoted(c.text), std::to_string(count));
+        return true;
+      }
+      case ScenarioVerb::AdClose: return AdClose(c);
+      case ScenarioVerb::AdWatch: return AdWatch(c);
+      case ScenarioVerb::AdFill:
+        adFill_ = c.value == "on";
+        life_->ads().SetFill(*adFill_);
+        return true;
       case ScenarioVerb::List:
         std::fprintf(out_, "%s:%d: shown objects that take taps:\n%s", settings_.fileName.c_str(), c.line,
                      ListText(SceneQuery(life_->engine())).c_str());
         return true;
     }
     return true;
+  }
+
+  // As a player: taps the close button of the ad on screen.
+  bool AdClose(const ScenarioCommand& c) {
+    const SceneQuery query(life_->engine());
+    std::string why;
+    std::optional<ShownObject> close = query.Find({kAdCloseButton}, why);
+    if (!close) return Fail(c, "an ad with its close button shown", why);
+    Player().Tap(close->centreScreen);
+    Frames(1);
+    return true;
+  }
+
+  // As a player who watches the video on screen to its end and then closes it.
+  bool AdWatch(const ScenarioCommand& c) {
+    LocalAdNetwork& ads = life_->ads();
+    if (ads.showing() != LocalAdNetwork::Showing::RewardedVideo) return Fail(c, "a rewarded video shown", "none");
+    const int limit = FramesFor(ads.config().videoSeconds + 1);
+    for (int i = 0; i < limit && !ads.videoWatched(); ++i) Frames(1);
+    if (!ads.videoWatched()) return Fail(c, "the video to play to its end", "it still playing");
+    Frames(1);
+    return AdClose(c);
   }
 
   bool Until(const ScenarioCommand& c) {
@@ -315,6 +358,7 @@ class Runner {
   std::FILE* err_;
   int killPipe_;
   bool networkOn_ = true;
+  std::optional<bool> adFill_;
   size_t command_ = 0;
   LogCapture log_;
   std::unique_ptr<GameLife> life_;

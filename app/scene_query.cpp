@@ -70,7 +70,15 @@ SceneQuery::SceneQuery(Engine& engine) : engine_(engine) {
   for (Canvas* canvas : canvases) {
     const float scale = canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
     walk(canvas->gameObject(), GroupState{}, scale);
+    // Points in canvas units are meant for the screens' canvases, not the overlay of
+    // the scene changes, which has no scaler.
+    if (!canvas->GetComponent<CanvasScaler>()) continue;
     topScale_ = scale;
+    Vec2 corners[4];
+    canvas->rectTransform().GetWorldCorners(corners);
+    Vec2 topLeft = corners[0];
+    for (const Vec2& c : corners) topLeft = {std::min(topLeft.x, c.x), std::max(topLeft.y, c.y)};
+    topLeft_ = topLeft;
   }
 }
 
@@ -81,7 +89,8 @@ bool SceneQuery::IsSelfOrUnder(const GameObject* object, const GameObject& root)
 }
 
 Vec2 SceneQuery::ToScreen(Vec2 p) const {
-  return {p.x * topScale_, float(engine_.screenSize().y) - p.y * topScale_};
+  if (!topLeft_) return {p.x * topScale_, float(engine_.screenSize().y) - p.y * topScale_};
+  return {topLeft_->x + p.x * topScale_, topLeft_->y - p.y * topScale_};
 }
 
 GameObject* SceneQuery::HitAt(Vec2 screen) const {

@@ -57,7 +57,8 @@ class SceneQuery {
   Engine& engine_;
   std::vector<Entry> entries_;  // every UI object on an active canvas, in draw order
   std::unordered_map<const GameObject*, int> drawIndex_;
-  float topScale_ = 1;  // of the canvas drawn last, for points given in canvas units
+  float topScale_ = 1;  // of the screen canvas drawn last, for points given in canvas units
+  std::optional<Vec2> topLeft_;  // its top-left corner on the screen
 };
 
 }  // namespace ub

@@ -53,6 +53,8 @@ class Device {
   virtual bool InternetReachable() const = 0;
   // Opens an address in the browser or the store; false when refused.
   virtual bool OpenUrl(const std::string& url) = 0;
+  // Puts the text on the system clipboard; false when there is none.
+  virtual bool SetClipboardText(const std::string&) { return false; }
   virtual void RequestQuit() = 0;
 
   // Draws the frame that has just been computed.

@@ -243,13 +243,17 @@ void Engine::RefreshScreenSize() {
 
 void Engine::ProcessInput() {
   backKeyDown_ = false;
+  primaryPointer_.wentDown = primaryPointer_.wentUp = false;
   input_.clear();
   device_.PollInput(input_);
   for (const InputEvent& e : input_) {
     switch (e.kind) {
       case InputKind::PointerDown:
       case InputKind::PointerMove:
-      case InputKind::PointerUp: eventSystem_->OnPointer(e); break;
+      case InputKind::PointerUp:
+        TrackPrimaryPointer(e);
+        eventSystem_->OnPointer(e);
+        break;
       case InputKind::Back: backKeyDown_ = true; break;
       case InputKind::Pause: EnterBackground(); break;
       case InputKind::Resume:
@@ -261,6 +265,20 @@ void Engine::ProcessInput() {
       case InputKind::Resize: RefreshScreenSize(); break;
       case InputKind::Quit: Quit(); break;
     }
+  }
+}
+
+void Engine::TrackPrimaryPointer(const InputEvent& e) {
+  if (e.kind == InputKind::PointerDown && primaryPointerId_ < 0) {
+    primaryPointerId_ = e.pointerId;
+    primaryPointer_.wentDown = primaryPointer_.held = true;
+  }
+  if (e.pointerId != primaryPointerId_) return;
+  primaryPointer_.position = e.position;
+  if (e.kind == InputKind::PointerUp) {
+    primaryPointerId_ = -1;
+    primaryPointer_.held = false;
+    primaryPointer_.wentUp = true;
   }
 }
 

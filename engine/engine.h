@@ -39,6 +39,8 @@ class Engine {
   const Time& time() const { return time_; }
   void SetTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
   void SetTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+  // The most game time one frame may count; a test that plays hours in a few frames lifts it.
+  void SetMaximumDeltaTime(float seconds) { time_.maximumDeltaTime = seconds; }
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
   EventSystem& eventSystem() { return *eventSystem_; }
@@ -70,6 +72,8 @@ class Engine {
   void UnloadScene(Scene& scene);
   Scene* FindScene(const std::string& name) const;
   Scene* activeScene() const { return active_; }
+  // A LoadSceneAsync asked for and not yet built.
+  bool sceneLoadPending() const { return !pendingLoads_.empty(); }
   Scene& persistentScene() { return *persistent_; }
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   GameObject* FindRoot(const std::string& name) const;
@@ -79,6 +83,14 @@ class Engine {
   Listeners<> OnApplicationQuit;
   Listeners<> OnScreenResized;  // screenSize() has changed
   bool backKeyDown() const { return backKeyDown_; }  // this frame
+  // The first finger (or the mouse) of the current touch, as gestures read it each frame.
+  struct PrimaryPointer {
+    bool wentDown = false;  // this frame
+    bool held = false;      // down after this frame's input
+    bool wentUp = false;    // this frame
+    Vec2 position{};        // screen pixels, origin bottom left
+  };
+  const PrimaryPointer& primaryPointer() const { return primaryPointer_; }
   Int2 screenSize() const { return screenSize_; }
   // Saves the store and tells OnApplicationPause; the device calls it as soon as the app
   // leaves the foreground, since a phone may give no time after.
@@ -99,6 +111,7 @@ class Engine {
   void Register(Component& component);
   void WakeUp(Component& component);  // Awake, then OnEnable when active
   void ProcessInput();
+  void TrackPrimaryPointer(const InputEvent& e);
   void StartAndUpdate();
   void FlushDestroyed();
   void EndHooks(Component& component);  // OnDisable and OnDestroy, as they are due
@@ -144,6 +157,8 @@ class Engine {
   bool paused_ = false;
   Int2 screenSize_{};
   std::vector<InputEvent> input_;
+  PrimaryPointer primaryPointer_;
+  int primaryPointerId_ = -1;  // -1: no pointer held
 };
 
 }  // namespace ub

@@ -88,6 +88,13 @@ class RectTransform : public Transform {
   void SetAnchoredPosition3D(Vec3 v) { anchoredPosition_ = v; }
   // Fills the parent: anchors at the corners, no size delta, centred.
   void Stretch();
+  // A box of `size` centred at `position` from the point `anchor` of the parent.
+  void Place(Vec2 anchor, Vec2 position, Vec2 size) {
+    SetAnchors(anchor, anchor);
+    SetPivot({0.5f, 0.5f});
+    SetSizeDelta(size);
+    SetAnchoredPosition(position);
+  }
 
   // The rectangle in local space, relative to the pivot.
   Rect rect() const;

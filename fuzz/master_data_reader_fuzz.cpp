@@ -64,7 +64,7 @@ struct App {
     }
     store.DeleteAll();  // a new player every time
     Write(assets / "master_data.json", masterData);
-    StartGame(w.engine, assets);
+    StartGameOnGameScreen(w.engine, assets);
     w.Frames(2);  // the first game screen loads
   }
 };

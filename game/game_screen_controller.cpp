@@ -1,6 +1,10 @@
 #include "game/game_screen_controller.h"
 
+#include "ads/ads_controller.h"
+#include "analytics/analytics_utils.h"
 #include "core/pack_resource_loader.h"
+#include "menu/menu_setup_data.h"
+#include "menu/scene_const.h"
 #include "player/data_manager.h"
 
 namespace ub {
@@ -43,7 +47,7 @@ void GameScreenController::ShowDamagedFiles() {
   hasShape_ = false;
   Log::Error("GameScreenController: there is no shape to play: the game's files are damaged (the lines above name them)");
   if (GameObject* message = damagedFilesMessage.Get()) message->SetActive(true);
-  for (const Ref<Button>& button : {hintButton, undoButton, restartButton})
+  for (const Ref<Button>& button : {hintButton, undoButton, restartButton, rewardedVideoButton})
     if (Button* b = button.Get()) b->gameObject().SetActive(false);
   if (Text* title = levelText.Get()) title->text.clear();
 }
@@ -52,8 +56,32 @@ void GameScreenController::Start() {
   if (Button* b = hintButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnHintClick);
   if (Button* b = undoButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnUndoClick);
   if (Button* b = restartButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnResetClick);
+  if (Button* b = backToMenuButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnBackToMenuClick);
+  if (Button* b = settingBtn.Get()) b->OnClick.Add(*this, &GameScreenController::OnSettingClick);
+  if (Button* b = rewardedVideoButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnRewardedVideoPlayClick);
+  AdsController::LoadInterstitialAds();
+  AdsController::LoadRewardedVideoAds();
   if (DrawProcessor* processor = drawProcessor.Get())
     processor->AddDrawFinishListener(*this, &GameScreenController::OnCompletedShape);
+}
+
+// The video button follows the network's availability every frame.
+void GameScreenController::Update() {
+  if (Button* b = rewardedVideoButton.Get()) b->SetInteractable(AdsController::IsRewardedVideoAvailable());
+}
+
+void GameScreenController::OnRewardedVideoPlayClick() {
+  if (Button* b = rewardedVideoButton.Get()) b->SetInteractable(false);
+  if (!AdsController::IsRewardedVideoAvailable()) return;
+  Ref<GameScreenController> self(this);
+  AdsController::PlayRewardedVideoAds([self](bool finished) {
+    if (!finished) return;
+    // Credited even when the screen has gone meanwhile: the player watched for it.
+    DataManager::ReceiveRewardedCoin();
+    AnalyticsUtils::LogEvent(Event::ShowRewardedVideoNormal);
+    AnalyticsUtils::LogRewardedVideo(RewardedVideoType::Normal_Coin);
+    if (GameScreenController* me = self.Get()) me->ShowCoins();
+  });
 }
 
 void GameScreenController::ShowCoins() {
@@ -84,7 +112,18 @@ void GameScreenController::OnCompletedShape() {
   }
   DataManager::CompleteShape(setup.packId, setup.shapeId);
   ShowCoins();
-  if (changeScene) changeScene(NextShape());
+  if (changeScene) changeScene(SceneConst::S1_GAME, NextShape().ToJson());
+  // Asked after the change has begun, so the ad waits for the next screen.
+  AdsController::ShowInterstitialAds();
+}
+
+void GameScreenController::OnBackToMenuClick() {
+  const MenuSetupData menu{int32_t(MenuType::Menu_Shape), setup.packId};
+  if (changeScene) changeScene(SceneConst::S0_MENU, menu.ToJson());
+}
+
+void GameScreenController::OnSettingClick() {
+  if (InGamePausePopup* popup = gamePause.Get()) popup->OpenPopup();
 }
 
 // The next shape of the pack; after the last, the next pack when it is open, else this

@@ -11,3 +11,4 @@
 #include "../engine/ui/pointer_events.h"
 #include "../engine/ui/text.h"
 #include "../engine/sprite_library.h"
+#include "../engine/ui/toast.h"

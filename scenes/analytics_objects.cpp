@@ -1,7 +1,6 @@
 #include "scenes/analytics_objects.h"
 
 #include "ads/ads_data_loader.h"
-#include "analytics/analytics_app_events.h"
 #include "analytics/analytics_utils.h"
 #include "analytics/zephra_data_loader.h"
 #include "online/nimbo_login.h"
@@ -21,7 +20,6 @@ void CreateAnalyticsObjects(Engine& engine, const OutsideServices& services) {
   analytics.reloadAdsData = [] {
     if (AdsDataLoader* loader = AdsDataLoader::Instance()) loader->ReloadMasterData();
   };
-  object.AddComponent<AnalyticsAppEvents>();
   if (services.remoteConfig) {
     ZephraDataLoader& zephra =
         engine.CreateObject("ZephraDataLoader", &engine.persistentScene()).AddComponent<ZephraDataLoader>();

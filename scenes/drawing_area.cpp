@@ -1,5 +1,7 @@
 #include "scenes/drawing_area.h"
 
+#include "framework/swipe_gesture.h"
+
 #include "core/board_metrics.h"
 #include "core/draw_shape_audio.h"
 #include "scenes/board_templates.h"
@@ -29,6 +31,7 @@ DrawingArea AddDrawingArea(GameObject& root, Vec2 centre) {
                              {BoardMetrics::kAreaWidth + 2 * kTouchMargin, BoardMetrics::kAreaHeight + 2 * kTouchMargin});
   area.AddComponent<Image>().color = Color::Clear();  // unseen, but takes the touches
   RectDrag& drag = area.AddComponent<RectDrag>();
+  area.AddComponent<SwipeBlocker>();  // a stroke is never a swipe back
 
   BoardTemplates templates = MakeBoardTemplates(engine.sprites());
   SegmentGenerator& generator = AddSegmentGenerator(area, templates);

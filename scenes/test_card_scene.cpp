@@ -30,10 +30,7 @@ class PlayOnPress : public Component, public IPointerDownHandler {
 
 RectTransform& Place(GameObject& object, Vec2 anchor, Vec2 position, Vec2 size) {
   RectTransform& rt = *object.rectTransform();
-  rt.SetAnchors(anchor, anchor);
-  rt.SetPivot({0.5f, 0.5f});
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(position);
+  rt.Place(anchor, position, size);
   return rt;
 }
 

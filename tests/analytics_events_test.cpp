@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "analytics/analytics_app_events.h"
 #include "analytics/analytics_utils.h"
+#include "menu/game_load_manager.h"
 #include "tests/recording_analytics.h"
 #include "tests/world.h"
 
@@ -235,16 +235,23 @@ TEST_F(AnalyticsTest, AShortPauseAcrossAZoneChangeIsNoNewOpening) {
   EXPECT_TRUE(service.events.empty());
 }
 
+// The scene loader reports the start and every return from the background; a short trip
+// away is no new opening, a long one is.
 TEST_F(AnalyticsTest, TheAppsStartAndBackgroundTripsDriveTheOpenings) {
-  world.Object("AppEvents").AddComponent<AnalyticsAppEvents>();
+  world.Object("GameLoadManager").AddComponent<GameLoadManager>();
   world.Frames(1);
   EXPECT_EQ(service.events, (std::vector<std::string>{"OpenGame_NewUser", "login"}));
-  world.device.Pause();
-  world.Frames(1);
-  world.device.Advance(31 * 60);
-  world.device.Resume();
-  world.Frames(1);
-  EXPECT_EQ(service.events.size(), 4u);
+  auto away = [&](double seconds) {
+    world.device.Pause();
+    world.Frames(1);
+    world.device.Advance(seconds);
+    world.device.Resume();
+    world.Frames(1);
+  };
+  away(60);
+  EXPECT_EQ(service.events.size(), 2u) << "a minute away is the same opening";
+  away(31 * 60);
+  ASSERT_EQ(service.events.size(), 4u);
   EXPECT_EQ(service.events[2], "OpenGame_NewUser_Onday");
 }
 

@@ -39,7 +39,7 @@ class GameSceneTest : public ::testing::Test {
   void Start() {
     world = std::make_unique<test::World>();
     for (const auto& [key, value] : saved) world->store.SetString(key, value);
-    StartGame(world->engine, assets.Path());
+    StartGameOnGameScreen(world->engine, assets.Path());
     world->Frames(2);
   }
   void Quit() {
@@ -91,14 +91,14 @@ TEST_F(GameSceneTest, ACompletedShapeIsRecordedAndTheNextOneLoads) {
   Finish();
   EXPECT_EQ(Processor().drawState, DrawState::Finished);
   EXPECT_FALSE(DataManager::IsShapeCompleted(1, 101));  // recorded when the burst ends
-  world->Frames(70);
+  world->Frames(110);  // the burst, then the change behind its fades
   EXPECT_TRUE(DataManager::IsShapeCompleted(1, 101));
   EXPECT_EQ(DataManager::chestProgress(), 5);
   EXPECT_EQ(Processor().shapeData.shapeId, 102);
 
   // The last shape of the pack fills the chest exactly: it opens and pays.
   Finish();
-  world->Frames(70);
+  world->Frames(110);  // the burst, then the change behind its fades
   EXPECT_EQ(DataManager::chestLevel(), 2);
   EXPECT_EQ(DataManager::chestProgress(), 0);
   EXPECT_EQ(DataManager::coin(), 100 + 30);
@@ -127,7 +127,7 @@ TEST_F(GameSceneTest, ProgressSurvivesQuittingAndRestarting) {
   Start();
   Tap(*Screen().hintButton);
   Finish();
-  world->Frames(70);
+  world->Frames(110);  // the burst, then the change behind its fades
   Quit();
 
   Start();

@@ -44,7 +44,8 @@ struct Assets {
 
 GameObject* Child(test::World& w, const char* name) {
   GameObject* root = w.engine.FindRoot(kGameScene);
-  return root ? root->FindChild(name) : nullptr;
+  GameObject* content = root ? root->FindChild("SafeArea") : nullptr;  // what keeps clear of the banner
+  return content ? content->FindChild(name) : nullptr;
 }
 
 TEST(ShippedFilesTest, DamagedFilesAreNamedAndThePlayerIsTold) {
@@ -82,7 +83,7 @@ TEST(ShippedFilesTest, DamagedFilesAreNamedAndThePlayerIsTold) {
     Assets assets;
     c.damage(assets);
     test::World w;
-    EXPECT_EQ(StartGame(w.engine, assets.folder.Path()), c.playable);
+    EXPECT_EQ(StartGameOnGameScreen(w.engine, assets.folder.Path()), c.playable);
     w.Frames(2);
     if (c.logged) {
       EXPECT_TRUE(w.log.ContainsError(c.logged));
@@ -99,7 +100,7 @@ TEST(ShippedFilesTest, APackThatCannotBePlayedIsPassedOver) {
   Assets assets;
   assets.Write("levels/pack_2.json", R"({"name":"P2","packId":2,"shapeDatas":[{"shapeId":"x"}]})");
   test::World w;
-  ASSERT_TRUE(StartGame(w.engine, assets.folder.Path()));
+  ASSERT_TRUE(StartGameOnGameScreen(w.engine, assets.folder.Path()));
   w.Frames(2);
   DataManager::CompleteShape(1, 101);
   EXPECT_EQ(DataManager::RefreshData(), 3);
@@ -113,7 +114,7 @@ TEST(ShippedFilesTest, MasterDataOutOfRangeFallsBackToTheShippedDefaults) {
   assets.Write("master_data.json", R"({"packDatas":[{"name":"One","packId":1}],"hintCost":-50,"rewardedVideoCoin":0,
     "bonusLevelCoins":[30,40],"bonusLevelExps":[10,0]})");
   test::World w;
-  ASSERT_TRUE(StartGame(w.engine, assets.folder.Path()));
+  ASSERT_TRUE(StartGameOnGameScreen(w.engine, assets.folder.Path()));
   EXPECT_EQ(DataManager::hintCost(), 50);
   EXPECT_TRUE(DataManager::UseCoinToHint());
   EXPECT_EQ(DataManager::coin(), 50) << "a hint costs coins, never gives them";
@@ -141,12 +142,12 @@ TEST(ShippedFilesTest, ANoticeShowsWhileProgressCannotBeSaved) {
   HeadlessDevice device;
   RefusingStore store;
   Engine engine(device, store, 1);
-  StartGame(engine, assets.folder.Path());
+  StartGameOnGameScreen(engine, assets.folder.Path());
   auto frames = [&](int n) {
     for (int i = 0; i < n; ++i) device.Advance(1.0 / 60), engine.RunFrame();
   };
   frames(2);
-  GameObject* notice = engine.FindRoot(kGameScene)->FindChild("SaveNotice");
+  GameObject* notice = engine.FindRoot(kGameScene)->FindChild("SafeArea")->FindChild("SaveNotice");
   ASSERT_TRUE(notice);
   EXPECT_FALSE(notice->activeInHierarchy());
   store.refuse = true;

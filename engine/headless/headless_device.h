@@ -58,6 +58,11 @@ class HeadlessDevice : public Device {
   bool InternetReachable() const override { return internet_; }
   bool OpenUrl(const std::string& url) override;
   const std::vector<std::string>& openedUrls() const { return opened_; }
+  bool SetClipboardText(const std::string& text) override {
+    clipboard_ = text;
+    return true;
+  }
+  const std::string& clipboard() const { return clipboard_; }
   void RequestQuit() override { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -79,6 +84,7 @@ class HeadlessDevice : public Device {
   std::string deviceId_ = "headless-device";
   bool internet_ = true;
   std::vector<std::string> opened_;
+  std::string clipboard_;
   bool quitRequested_ = false;
   FrameRenderer* renderer_ = nullptr;
 };

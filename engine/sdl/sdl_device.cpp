@@ -179,6 +179,14 @@ bool SdlDevice::OpenUrl(const std::string& url) {
   return true;
 }
 
+bool SdlDevice::SetClipboardText(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) {
+    Log::Error(std::string("SdlDevice: cannot use the clipboard: ") + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
 void SdlDevice::Render(Engine& engine) { renderer_->Draw(engine); }
 
 }  // namespace ub

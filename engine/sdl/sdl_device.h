@@ -47,6 +47,7 @@ class SdlDevice : public Device {
   std::string DeviceId() const override { return deviceId_; }
   bool InternetReachable() const override { return true; }
   bool OpenUrl(const std::string& url) override;
+  bool SetClipboardText(const std::string& text) override;
   void RequestQuit() override { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 

@@ -34,8 +34,14 @@ class CanvasScaler : public Component {
  public:
   Vec2 referenceResolution{720, 1280};
   float matchWidthOrHeight = 0;
+  // Keeps the whole reference area on screen: on a screen wider than the reference the
+  // height is matched instead and the canvas stays the reference width, centred, with
+  // bars at the sides. A taller screen still gets more height.
+  bool keepWhole = false;
 
   float ScaleFor(Int2 screen) const;
+  // The canvas's size in its own units on that screen.
+  Vec2 CanvasSizeFor(Int2 screen, float scale) const;
 
  protected:
   void Awake() override;
