@@ -7,6 +7,7 @@
 #include "engine/sdl/device_id_file.h"
 #include "platform/json.h"
 #include "services/backend_database.h"
+#include "services/http_backend.h"
 
 namespace ub {
 namespace {
@@ -34,6 +35,16 @@ GameBackend OpenGameBackend(MainQueue& queue, const std::filesystem::path& dataD
     Log::Info("Backend: offline; every call fails as without a network");
   }
   backend.client = std::make_unique<BackendClient>(*backend.embedded);
+  return backend;
+}
+
+GameBackend OpenRemoteBackend(MainQueue& queue, const std::string& url) {
+  GameBackend backend;
+  HttpBackendSettings settings;
+  settings.url = url;
+  backend.remote = std::make_unique<HttpBackend>(queue, settings);
+  backend.client = std::make_unique<BackendClient>(*backend.remote);
+  Log::Info("Backend: the server at " + url);
   return backend;
 }
 

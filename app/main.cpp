@@ -13,6 +13,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_backend.h"
+#include "services/http_backend.h"
 #include "app/game_services.h"
 #include "app/print_events.h"
 #include "app/scenario_runner.h"
@@ -37,7 +38,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: unbroken [--data-dir DIR] [--assets-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] "
-    "[--autoplay N] [--scenario FILE] [--screenshot-dir DIR] [--seed N] [--offline] [--print-progress] "
+    "[--autoplay N] [--scenario FILE] [--screenshot-dir DIR] [--seed N] [--offline] [--backend http://HOST:PORT] [--print-progress] "
     "[--print-account] [--print-events [--since YYYY-MM-DD]] [--help]";
 
 struct Options {
@@ -48,6 +49,7 @@ struct Options {
   bool printEvents = false;
   std::optional<std::string> since;  // for --print-events
   bool offline = false;  // the backend answers as without a network
+  std::string backendUrl;  // a backend server instead of the embedded backend
   bool headless = false;
   std::optional<long long> frames;
   std::string screenshot;
@@ -100,6 +102,9 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.since = std::string(v);
     } else if (arg == "--offline") {
       o.offline = true;
+    } else if (arg == "--backend") {
+      if (!value(v) || !HttpBackend::IsUsableUrl(std::string(v))) return error = "--backend needs http://HOST:PORT", false;
+      o.backendUrl = std::string(v);
     } else if (arg == "--frames") {
       long long n = 0;
       if (!value(v)) return false;
@@ -136,6 +141,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
   if (!o.screenshot.empty() && !o.headless) return error = "--screenshot needs --headless", false;
   if ((o.autoplay || !o.scenario.empty() || !o.screenshotDir.empty()) && !o.headless)
     return error = "--autoplay, --scenario and --screenshot-dir need --headless", false;
+  if (!o.backendUrl.empty() && (!o.scenario.empty() || o.offline))
+    return error = "--backend does not go with --scenario or --offline", false;
   if (o.autoplay && !o.scenario.empty()) return error = "--autoplay and --scenario do not go together", false;
   if (!o.screenshotDir.empty() && !o.autoplay && o.scenario.empty())
     return error = "--screenshot-dir needs --autoplay or --scenario", false;
@@ -168,8 +175,10 @@ int RunHeadless(const Options& o, const std::filesystem::path& dataDir, KeyValue
     return 1;
   }
   Engine engine(device, store, seed);
-  GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
-  GameServices services(engine, dataDir, backend.embedded.get());
+  GameBackend backend = o.backendUrl.empty()
+                            ? OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline)
+                            : OpenRemoteBackend(engine.mainQueue(), o.backendUrl);
+  GameServices services(engine, dataDir, backend.active());
   const bool playable = StartGame(engine, o.assetsDir, backend.client.get(), services.view());
   // Headless frames run far faster than real ones; the backend answers within a frame, as
   // it would in play, so a run repeats and its log shows the sign-in.
@@ -218,8 +227,10 @@ int RunWindow(const Options& o, const std::filesystem::path& dataDir, KeyValueSt
   {
     Engine engine(*device, store, seed);
     device->Attach(engine);
-    GameBackend backend = OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline);
-    GameServices services(engine, dataDir, backend.embedded.get());
+    GameBackend backend = o.backendUrl.empty()
+                              ? OpenGameBackend(engine.mainQueue(), dataDir, o.assetsDir, FileStamp(), o.offline)
+                              : OpenRemoteBackend(engine.mainQueue(), o.backendUrl);
+    GameServices services(engine, dataDir, backend.active());
     playable = StartGame(engine, o.assetsDir, backend.client.get(), services.view());
     long long frames = 0;
     while (!engine.quitRequested() && !device->quitRequested()) {

@@ -48,6 +48,11 @@ class BackendClient {
                               ErrorCallback onError) {
     backend_.UpdatePlayerStatistics(session_, request, std::move(onResult), std::move(onError));
   }
+  // With each first completion of a shape, so a server that checks scores counts it.
+  void ReportShapeCompletion(const ShapeCompletionRequest& request, ResultCallback<ShapeCompletionResult> onResult,
+                             ErrorCallback onError) {
+    backend_.ReportShapeCompletion(session_, request, std::move(onResult), std::move(onError));
+  }
   void GetPlayerStatistics(const PlayerStatisticsRequest& request, ResultCallback<PlayerStatisticsResult> onResult,
                            ErrorCallback onError) {
     backend_.GetPlayerStatistics(session_, request, std::move(onResult), std::move(onError));

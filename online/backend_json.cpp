@@ -6,7 +6,8 @@ std::string ErrorCodeText(BackendErrorCode code) {
   static constexpr const char* kNames[] = {
       "None",           "ConnectionError",   "ServiceUnavailable", "NotLoggedIn",      "AccountNotFound",
       "InvalidTitleId", "InvalidRequest",    "StatisticNotFound",  "VersionNotFound",  "DataTooLarge",
-      "InvalidDisplayName", "NameNotAvailable", "AccountNotLinked", "InternalError"};
+      "InvalidDisplayName", "NameNotAvailable", "AccountNotLinked", "InternalError",
+      "TooManyRequests", "StrokeNotSolved", "ScoreNotVerified"};
   const int value = int(code);
   const char* name = value >= 0 && value < int(std::size(kNames)) ? kNames[value] : "Unknown";
   return std::string(name) + " (" + std::to_string(value) + ")";

@@ -31,6 +31,9 @@ enum class BackendErrorCode {
   NameNotAvailable = 11,    // another player of the title has the name
   AccountNotLinked = 12,    // unlink of a platform account that was never linked
   InternalError = 13,
+  TooManyRequests = 14,     // the player's calls came faster than the backend takes them
+  StrokeNotSolved = 15,     // a reported completion whose stroke does not solve its shape
+  ScoreNotVerified = 16,    // a posted score above the shapes the player was seen to solve
 };
 
 struct BackendError {
@@ -160,6 +163,17 @@ struct PlayerStatisticsResult {
   std::vector<StatisticValue> Statistics;  // statistics the player has no value of are absent
 };
 
+// A shape solved for the first time, with the stroke that solved it (dot ids in order), so
+// a backend that checks scores can count the shapes the player really solved.
+struct ShapeCompletionRequest {
+  int PackId = 0;
+  int ShapeId = 0;
+  std::vector<int> Stroke;
+};
+struct ShapeCompletionResult {
+  int VerifiedShapes = 0;  // shapes of the player's so far that the backend has checked
+};
+
 struct LeaderboardEntry {
   std::string PlayerId;
   std::string DisplayName;  // may be empty
@@ -217,6 +231,8 @@ class Backend {
   virtual void UpdatePlayerStatistics(const std::string& session, const StatisticsUpdateRequest& request,
                                       ResultCallback<StatisticsUpdateResult> onResult,
                                       ErrorCallback onError) = 0;
+  virtual void ReportShapeCompletion(const std::string& session, const ShapeCompletionRequest& request,
+                                     ResultCallback<ShapeCompletionResult> onResult, ErrorCallback onError) = 0;
   virtual void GetPlayerStatistics(const std::string& session, const PlayerStatisticsRequest& request,
                                    ResultCallback<PlayerStatisticsResult> onResult, ErrorCallback onError) = 0;
   virtual void GetLeaderboard(const std::string& session, const LeaderboardRequest& request,

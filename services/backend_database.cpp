@@ -406,6 +406,16 @@ BackendAnswer<StatisticsUpdateResult> BackendDatabase::UpdatePlayerStatistics(co
   return Answer::Ok({});
 }
 
+BackendAnswer<ShapeCompletionResult> BackendDatabase::ReportShapeCompletion(const std::string& session,
+                                                                           const ShapeCompletionRequest& request,
+                                                                           int64_t nowMs) {
+  const std::optional<std::string> player = PlayerOf(session, nowMs);
+  if (!player) return NotLoggedIn<ShapeCompletionResult>();
+  std::set<std::pair<int, int>>& solved = completions_[*player];
+  solved.insert({request.PackId, request.ShapeId});
+  return BackendAnswer<ShapeCompletionResult>::Ok({int(solved.size())});
+}
+
 BackendAnswer<PlayerStatisticsResult> BackendDatabase::GetPlayerStatistics(const std::string& session,
                                                                            const PlayerStatisticsRequest& request,
                                                                            int64_t nowMs) {

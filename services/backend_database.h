@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/backend.h"
@@ -68,6 +69,9 @@ class BackendDatabase {
   BackendAnswer<StatisticsUpdateResult> UpdatePlayerStatistics(const std::string& session,
                                                                const StatisticsUpdateRequest& request,
                                                                int64_t nowMs);
+  // One player on their own device has nobody to cheat: completions are counted unchecked.
+  BackendAnswer<ShapeCompletionResult> ReportShapeCompletion(const std::string& session,
+                                                             const ShapeCompletionRequest& request, int64_t nowMs);
   BackendAnswer<PlayerStatisticsResult> GetPlayerStatistics(const std::string& session,
                                                             const PlayerStatisticsRequest& request, int64_t nowMs);
   BackendAnswer<LeaderboardResult> GetLeaderboard(const std::string& session, const LeaderboardRequest& request,
@@ -96,6 +100,7 @@ class BackendDatabase {
     int64_t expiresMs;
   };
   std::map<std::string, Session> sessions_;
+  std::map<std::string, std::set<std::pair<int, int>>> completions_;  // per player: (pack, shape)
 };
 
 // A random id of `digits` hexadecimal digits, from the system's entropy.

@@ -201,6 +201,13 @@ void EmbeddedBackend::UpdatePlayerStatistics(const std::string& session, const S
                                  });
 }
 
+void EmbeddedBackend::ReportShapeCompletion(const std::string& session, const ShapeCompletionRequest& request,
+                                            ResultCallback<ShapeCompletionResult> onResult, ErrorCallback onError) {
+  Submit<ShapeCompletionResult>(
+      "ReportShapeCompletion", std::move(onResult), std::move(onError),
+      [session, request](BackendDatabase& db, int64_t now) { return db.ReportShapeCompletion(session, request, now); });
+}
+
 void EmbeddedBackend::GetPlayerStatistics(const std::string& session, const PlayerStatisticsRequest& request,
                                           ResultCallback<PlayerStatisticsResult> onResult, ErrorCallback onError) {
   Submit<PlayerStatisticsResult>(

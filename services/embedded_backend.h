@@ -73,6 +73,8 @@ class EmbeddedBackend final : public Backend {
                       ResultCallback<UserDataUpdateResult> onResult, ErrorCallback onError) override;
   void UpdatePlayerStatistics(const std::string& session, const StatisticsUpdateRequest& request,
                               ResultCallback<StatisticsUpdateResult> onResult, ErrorCallback onError) override;
+  void ReportShapeCompletion(const std::string& session, const ShapeCompletionRequest& request,
+                             ResultCallback<ShapeCompletionResult> onResult, ErrorCallback onError) override;
   void GetPlayerStatistics(const std::string& session, const PlayerStatisticsRequest& request,
                            ResultCallback<PlayerStatisticsResult> onResult, ErrorCallback onError) override;
   void GetLeaderboard(const std::string& session, const LeaderboardRequest& request,

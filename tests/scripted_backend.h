@@ -56,6 +56,8 @@ class ScriptedBackend : public Backend {
                          ErrorCallback) override {}
   void GetTitleData(const std::string&, const TitleDataRequest&, ResultCallback<TitleDataResult>,
                     ErrorCallback) override {}
+  void ReportShapeCompletion(const std::string&, const ShapeCompletionRequest&, ResultCallback<ShapeCompletionResult>,
+                             ErrorCallback) override {}
   void GetUserData(const std::string&, const UserDataRequest&, ResultCallback<UserDataResult>,
                    ErrorCallback) override {}
   void UpdateUserData(const std::string&, const UserDataUpdateRequest&, ResultCallback<UserDataUpdateResult>,
