@@ -8,12 +8,6 @@
 #include "player/data_manager.h"
 
 namespace ub {
-namespace {
-
-constexpr int kExpPerNewShape = 5;
-
-}  // namespace
-
 void GameScreenController::SetupData(const std::string& jsonData) {
   Log::Error("GameScreen init data: " + jsonData);
   setup = {};
@@ -36,8 +30,7 @@ void GameScreenController::SetupData(const std::string& jsonData) {
   }
   const PackData* pack = DataManager::GetPackData(setup.packId);
   const int order = pack ? pack->GetShapeOrder(setup.shapeId) : 0;
-  const PackState* state = DataManager::GetPackState(setup.packId);
-  isNewShape = (state ? state->nCompletedShape() : 0) < order;
+  isNewShape = !DataManager::IsShapeCompleted(setup.packId, setup.shapeId);
   if (Text* title = levelText.Get(); title && pack)
     title->text = pack->name + "  " + std::to_string(order) + " / " + std::to_string(pack->nShape());
   ShowCoins();
@@ -104,13 +97,8 @@ void GameScreenController::OnResetClick() {
 }
 
 void GameScreenController::OnCompletedShape() {
-  if (isNewShape) DataManager::ReceiveExp(kExpPerNewShape);
-  const int chestCoin = DataManager::chestCoin();
-  if (DataManager::chestProgressPercent() == 1.0f) {  // the chest opens only exactly full
-    DataManager::ChestLevelUp();
-    DataManager::ReceiveChestCoin(chestCoin);
-  }
-  DataManager::CompleteShape(setup.packId, setup.shapeId);
+  // One save for the experience, the chest and the shape, so a crash keeps all or none.
+  DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId);
   ShowCoins();
   if (changeScene) changeScene(SceneConst::S1_GAME, NextShape().ToJson());
   // Asked after the change has begun, so the ad waits for the next screen.
