@@ -16,6 +16,15 @@ void GameScreenController::SetupData(const std::string& jsonData) {
     if (read && read->packId != 0 && read->shapeId != 0) setup = *read;
   }
   ShapeData* shape = DataManager::GetShapeData(setup.packId, setup.shapeId);
+  // A shape its pack does not hold, or a pack the player has no state in, could not be
+  // recorded truly when completed: such a record plays the default one.
+  if (shape && (shape->packId != setup.packId || shape->shapeId != setup.shapeId ||
+                !DataManager::GetPackState(setup.packId))) {
+    Log::Error("GameScreenController: no shape " + std::to_string(setup.shapeId) + " to play in pack " +
+               std::to_string(setup.packId) + "; playing the default one");
+    setup = {};
+    shape = DataManager::GetShapeData(setup.packId, setup.shapeId);
+  }
   if (!shape) {
     ShowDamagedFiles();
     return;

@@ -165,11 +165,14 @@ TEST_F(GameSceneTest, ProgressSurvivesQuittingAndRestarting) {
 
 TEST_F(GameSceneTest, ABadSetupRecordPlaysTheFirstShape) {
   Start();
-  for (const char* setup : {"", "{", R"({"packId":0,"shapeId":102})", R"({"packId":1,"shapeId":0})"}) {
+  // A shape its pack lacks, or a pack not open yet, could not be recorded truly.
+  for (const char* setup : {"", "{", R"({"packId":0,"shapeId":102})", R"({"packId":1,"shapeId":0})",
+                            R"({"packId":1,"shapeId":999})", R"({"packId":2,"shapeId":201})"}) {
     ShowGameScreen(world->engine, {});
     world->Frames(2);
     Screen().SetupData(setup);
     EXPECT_EQ(Screen().shapeData.shapeId, 101) << setup;
+    EXPECT_EQ(Screen().setup.shapeId, 101) << setup;
   }
 }
 
