@@ -7,13 +7,10 @@
 
 namespace ub {
 
-Routine FlyCoins(Component& owner, CoinFlight flight, std::vector<Ref<GameObject>>& coins, int startCoin,
-                 int nextCoin, std::function<void()> done) {
-  Random& random = owner.engine().random();
+LaunchedCoins LaunchCoins(Random& random, const CoinFlight& flight, std::vector<Ref<GameObject>>& coins) {
+  LaunchedCoins launched;
   const int n = random.Range(flight.minCoin, flight.maxCoin + 1);
   const Vec3 target = flight.coinStatus.Get() ? flight.coinStatus.Get()->coinPos() : Vec3{};
-  float dMin = 2, dMax = 1;
-  int made = 0;
   GameObject* root = flight.coinRoot.Get();
   for (int i = 0; root && flight.coinPrefab && i < n; ++i) {
     GameObject& coin = flight.coinPrefab(*root);
@@ -23,18 +20,21 @@ Routine FlyCoins(Component& owner, CoinFlight flight, std::vector<Ref<GameObject
     if (RectTransform* rect = coin.rectTransform())
       rect->SetAnchoredPosition({random.Range(-120.f, 120.f), random.Range(-120.f, 120.f)});
     const float d = random.Range(1.f, 1.5f);
-    dMin = std::min(dMin, d);
-    dMax = std::max(dMax, d);
+    launched.dMin = std::min(launched.dMin, d);
+    launched.dMax = std::max(launched.dMax, d);
     FlyCoin(coin, target, d, [status = flight.coinStatus] {
       if (InGameCoinStatus* s = status.Get()) s->CoinCollect();
     });
     coins.push_back(coin);
-    ++made;
+    ++launched.made;
   }
-  co_await WaitSeconds{made > 0 ? double(dMin) * 0.75 : 1.5};
-  if (flight.onFirstArrival) flight.onFirstArrival();
-  co_await WaitSeconds{made > 0 ? double(dMin) * 0.25 : 0.0};
-  if (made == 0) dMax = dMin = 0;
+  if (launched.made == 0) launched.dMin = launched.dMax = 0;
+  return launched;
+}
+
+double LaunchedCoins::firstArrivalWait() const { return made > 0 ? double(dMin) * 0.75 : 1.5; }
+
+void LaunchedCoins::Count(const CoinFlight& flight, int startCoin, int nextCoin, std::function<void()> done) const {
   if (InGameCoinStatus* status = flight.coinStatus.Get())
     status->CountCoinNumber(startCoin, nextCoin, dMax - dMin + 0.15f, std::move(done));
   else if (done)

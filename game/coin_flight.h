@@ -17,10 +17,22 @@ struct CoinFlight {
   std::function<void()> onFirstArrival;  // the coin sound
 };
 
-// Runs on `owner`; every coin made is appended to `coins`, which must live as long as
-// the owner. `done` is called when the count ends.
-Routine FlyCoins(Component& owner, CoinFlight flight, std::vector<Ref<GameObject>>& coins, int startCoin,
-                 int nextCoin, std::function<void()> done);
+struct LaunchedCoins {
+  int made = 0;
+  float dMin = 2, dMax = 1;  // shortest and longest flight
+
+  // Until the sound: most of the shortest flight (1.5 s when no coin flew).
+  double firstArrivalWait() const;
+  // The rest of the shortest flight, when the first coin lands.
+  double firstLandingWait() const { return double(dMin) * 0.25; }
+  // The counter counts until 0.15 s after the last coin lands, then `done` runs.
+  void Count(const CoinFlight& flight, int startCoin, int nextCoin, std::function<void()> done) const;
+};
+
+// Starts every coin of a collect in one frame; each appended to `coins`. The owner's
+// routine then waits as LaunchedCoins says. (A routine is a member, not a free function:
+// clang's sanitizer build cannot emit a free coroutine here.)
+LaunchedCoins LaunchCoins(Random& random, const CoinFlight& flight, std::vector<Ref<GameObject>>& coins);
 // One coin's flight; `reach` runs on arrival, before the coin fades.
 void FlyCoin(GameObject& coin, Vec3 target, float duration, std::function<void()> reach);
 

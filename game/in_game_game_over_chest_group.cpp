@@ -51,7 +51,11 @@ Routine InGameGameOverChestGroup::DoCollectCoin(int startCoin, int nextCoin, std
   CoinFlight flight{coinRoot, coinPrefab, coinStatus, 7, 14, [audio = mAudio] {
                       if (InGameGameOverAudio* a = audio.Get()) a->PlayCoinCollect();
                     }};
-  return FlyCoins(*this, std::move(flight), coins, startCoin, nextCoin, std::move(callback));
+  const LaunchedCoins launched = LaunchCoins(engine().random(), flight, coins);
+  co_await WaitSeconds{launched.firstArrivalWait()};
+  if (flight.onFirstArrival) flight.onFirstArrival();
+  co_await WaitSeconds{launched.firstLandingWait()};
+  launched.Count(flight, startCoin, nextCoin, std::move(callback));
 }
 
 void InGameGameOverChestGroup::MoveCoin(GameObject& coin, Vec3 target, float duration) {

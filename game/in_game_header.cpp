@@ -17,13 +17,16 @@ void InGameHeader::UpdateCoinNumber(int pCoinNumber) {
   if (InGameCoinStatus* status = coinStatus.Get()) status->SetCoinNumber(pCoinNumber);
 }
 
-void InGameHeader::CollectCoin(int curCoin, int nextCoin) {
-  CoinFlight flight{coinRoot, coinPrefab, coinStatus, 5, 9, [self = Ref<InGameHeader>(this)] {
-                      InGameHeader* me = self.Get();
-                      if (me && me->audioSource.Get() && me->coinCollectSE)
-                        AudioManager::PlaySound(*me->audioSource.Get(), me->coinCollectSE, true);
-                    }};
-  StartRoutine(FlyCoins(*this, std::move(flight), coins, curCoin, nextCoin, {}));
+void InGameHeader::CollectCoin(int curCoin, int nextCoin) { StartRoutine(DoCollectCoin(curCoin, nextCoin)); }
+
+Routine InGameHeader::DoCollectCoin(int startCoin, int nextCoin) {
+  const CoinFlight flight{coinRoot, coinPrefab, coinStatus, 5, 9, {}};
+  const LaunchedCoins launched = LaunchCoins(engine().random(), flight, coins);
+  co_await WaitSeconds{launched.firstArrivalWait()};
+  if (AudioSource* source = audioSource.Get(); source && coinCollectSE)
+    AudioManager::PlaySound(*source, coinCollectSE, true);
+  co_await WaitSeconds{launched.firstLandingWait()};
+  launched.Count(flight, startCoin, nextCoin, {});
 }
 
 void InGameHeader::HideOverTop(float duration) {

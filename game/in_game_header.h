@@ -36,6 +36,9 @@ class InGameHeader : public Component {
   void HideOverTop(float duration);
   void MoveCoin(GameObject& coin, Vec3 target, float duration);
   void ReachTarget();
+
+ private:
+  Routine DoCollectCoin(int startCoin, int nextCoin);
 };
 
 }  // namespace ub
