@@ -86,14 +86,15 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
     ComplexLineShape& board = *processor.shape;
     const int shapeId = processor.shapeData.shapeId;
 
-    if (n == 1 && screen->hintButton) {  // a hint: the hand shows the way, then the finger follows
-      player.Tap(PointerPlayer::Centre(screen->hintButton->rectTransform()));
+    InGameFooter* footer = screen->uiController ? screen->uiController->footer.Get() : nullptr;
+    if (n == 1 && footer && footer->hintButton) {  // a hint: the hand shows the way, then the finger follows
+      player.Tap(PointerPlayer::Centre(footer->hintButton->rectTransform()));
       player.Frames(60);
-    } else if (n == 2 && screen->undoButton) {  // two steps, taken back one
+    } else if (n == 2 && footer && footer->undoButton) {  // two steps, taken back one
       std::vector<int> rest = RestOfSolution(processor);
       if (rest.size() > 3) rest.resize(3);
       player.Draw(board, rest);
-      player.Tap(PointerPlayer::Centre(screen->undoButton->rectTransform()));
+      player.Tap(PointerPlayer::Centre(footer->undoButton->rectTransform()));
     }
     player.Draw(board, RestOfSolution(processor));
     if (processor.drawState != DrawState::Finished) {

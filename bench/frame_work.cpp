@@ -74,7 +74,7 @@ void BM_GameScreenWithPopupFrame(benchmark::State& state) {
     state.SkipWithError("no game screen");
     return;
   }
-  root->GetComponent<GameScreenController>()->OnSettingClick();
+  root->GetComponent<InGameUIController>()->OnSettingClick();
   game.Frames(30);
   Measure(state, game);
 }

@@ -247,8 +247,12 @@ void DrawProcessor::ShowDrawSegment(bool visible) {
 
 // --- Hints ---
 
+bool DrawProcessor::IsHintAccepted() const {
+  return drawState != DrawState::HintFilling && drawState != DrawState::Finished && hinter.Get();
+}
+
 void DrawProcessor::Hint() {
-  if (drawState == DrawState::HintFilling || drawState == DrawState::Finished) return;
+  if (!IsHintAccepted()) return;
   if (drawState == DrawState::Drawing) FinishInteractPhase();
   DrawHinter* h = hinter.Get();
   if (!h) return;

@@ -51,6 +51,9 @@ class DrawProcessor : public Component {
   template <class C, class M>
   void AddDrawFinishListener(C& owner, M method) { OnDrawFinishListener.Add(owner, method); }
   void Hint();
+  // Whether Hint() would take a request now: not while hinted steps are being filled nor
+  // after completion. A hint is paid for only when it is taken.
+  bool IsHintAccepted() const;
   void HintTutorial();
   void Undo();
   void Reset();

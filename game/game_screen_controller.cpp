@@ -8,12 +8,6 @@
 #include "player/data_manager.h"
 
 namespace ub {
-namespace {
-
-constexpr int kExpPerNewShape = 5;
-
-}  // namespace
-
 void GameScreenController::SetupData(const std::string& jsonData) {
   Log::Error("GameScreen init data: " + jsonData);
   setup = {};
@@ -22,6 +16,15 @@ void GameScreenController::SetupData(const std::string& jsonData) {
     if (read && read->packId != 0 && read->shapeId != 0) setup = *read;
   }
   ShapeData* shape = DataManager::GetShapeData(setup.packId, setup.shapeId);
+  // A shape its pack does not hold, or a pack the player has no state in, could not be
+  // recorded truly when completed: such a record plays the default one.
+  if (shape && (shape->packId != setup.packId || shape->shapeId != setup.shapeId ||
+                !DataManager::GetPackState(setup.packId))) {
+    Log::Error("GameScreenController: no shape " + std::to_string(setup.shapeId) + " to play in pack " +
+               std::to_string(setup.packId) + "; playing the default one");
+    setup = {};
+    shape = DataManager::GetShapeData(setup.packId, setup.shapeId);
+  }
   if (!shape) {
     ShowDamagedFiles();
     return;
@@ -36,10 +39,13 @@ void GameScreenController::SetupData(const std::string& jsonData) {
   }
   const PackData* pack = DataManager::GetPackData(setup.packId);
   const int order = pack ? pack->GetShapeOrder(setup.shapeId) : 0;
-  const PackState* state = DataManager::GetPackState(setup.packId);
-  isNewShape = (state ? state->nCompletedShape() : 0) < order;
-  if (Text* title = levelText.Get(); title && pack)
-    title->text = pack->name + "  " + std::to_string(order) + " / " + std::to_string(pack->nShape());
+  isNewShape = !DataManager::IsShapeCompleted(setup.packId, setup.shapeId);
+  if (InGameUIController* ui = uiController.Get(); ui && pack) {
+    ui->SetupGameInfo(pack->name, order, pack->nShape(), DataManager::coin(),
+                      PackResourceLoader::GetPackColor(setup.packId));
+    ui->SetRewardVideoAvailable(AdsController::IsRewardedVideoAvailable());
+  }
+  if (InGameFooter* f = footer()) f->SetHintPrice(DataManager::hintCost());
   ShowCoins();
 }
 
@@ -47,51 +53,77 @@ void GameScreenController::ShowDamagedFiles() {
   hasShape_ = false;
   Log::Error("GameScreenController: there is no shape to play: the game's files are damaged (the lines above name them)");
   if (GameObject* message = damagedFilesMessage.Get()) message->SetActive(true);
-  for (const Ref<Button>& button : {hintButton, undoButton, restartButton, rewardedVideoButton})
-    if (Button* b = button.Get()) b->gameObject().SetActive(false);
-  if (Text* title = levelText.Get()) title->text.clear();
+  if (InGameFooter* f = footer()) {
+    for (const Ref<Button>& button : {f->hintButton, f->undoButton, f->restartButton, f->rewardedVideoButton})
+      if (Button* b = button.Get()) b->gameObject().SetActive(false);
+  }
+  if (InGameUIController* ui = uiController.Get())
+    if (InGameHeader* h = ui->header.Get())
+      if (Text* title = h->levelText.Get()) title->text.clear();
 }
 
 void GameScreenController::Start() {
-  if (Button* b = hintButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnHintClick);
-  if (Button* b = undoButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnUndoClick);
-  if (Button* b = restartButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnResetClick);
-  if (Button* b = backToMenuButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnBackToMenuClick);
-  if (Button* b = settingBtn.Get()) b->OnClick.Add(*this, &GameScreenController::OnSettingClick);
-  if (Button* b = rewardedVideoButton.Get()) b->OnClick.Add(*this, &GameScreenController::OnRewardedVideoPlayClick);
+  if (InGameUIController* ui = uiController.Get()) {
+    ui->AddHintClickListener(*this, &GameScreenController::OnHintClick);
+    ui->AddUndoClickListener(*this, &GameScreenController::OnUndoClick);
+    ui->AddRestartClickListener(*this, &GameScreenController::OnResetClick);
+    ui->AddBackClickListener(*this, &GameScreenController::OnBackToMenuClick);
+    ui->AddRewardedVideoClickListener(*this, &GameScreenController::OnRewardedVideoPlayClick);
+  }
   AdsController::LoadInterstitialAds();
   AdsController::LoadRewardedVideoAds();
   if (DrawProcessor* processor = drawProcessor.Get())
     processor->AddDrawFinishListener(*this, &GameScreenController::OnCompletedShape);
 }
 
-// The video button follows the network's availability every frame.
+InGameFooter* GameScreenController::footer() const {
+  InGameUIController* ui = uiController.Get();
+  return ui ? ui->footer.Get() : nullptr;
+}
+
+// Once the last edge is drawn the footer answers no more, so nothing can leave the
+// screen before the completion is recorded.
 void GameScreenController::Update() {
-  if (Button* b = rewardedVideoButton.Get()) b->SetInteractable(AdsController::IsRewardedVideoAvailable());
+  DrawProcessor* processor = drawProcessor.Get();
+  InGameFooter* f = footer();
+  if (processor && f && processor->drawState == DrawState::Finished && !f->isInputStopped()) f->StopInput();
 }
 
 void GameScreenController::OnRewardedVideoPlayClick() {
-  if (Button* b = rewardedVideoButton.Get()) b->SetInteractable(false);
+  if (InGameUIController* ui = uiController.Get()) ui->SetRewardVideoAvailable(false);
   if (!AdsController::IsRewardedVideoAvailable()) return;
   Ref<GameScreenController> self(this);
   AdsController::PlayRewardedVideoAds([self](bool finished) {
     if (!finished) return;
     // Credited even when the screen has gone meanwhile: the player watched for it.
+    const int before = DataManager::coin();
     DataManager::ReceiveRewardedCoin();
     AnalyticsUtils::LogEvent(Event::ShowRewardedVideoNormal);
     AnalyticsUtils::LogRewardedVideo(RewardedVideoType::Normal_Coin);
-    if (GameScreenController* me = self.Get()) me->ShowCoins();
+    if (GameScreenController* me = self.Get()) {
+      if (InGameUIController* ui = me->uiController.Get()) {
+        ui->CollectCoin(before, DataManager::coin());
+        ui->SetRewardVideoAvailable(AdsController::IsRewardedVideoAvailable());
+      }
+    }
   });
 }
 
 void GameScreenController::ShowCoins() {
-  if (Text* coins = coinText.Get()) coins->text = std::to_string(DataManager::coin());
-  if (Button* b = hintButton.Get()) b->SetInteractable(DataManager::hintAvailable());
+  if (InGameUIController* ui = uiController.Get()) {
+    ui->UpdateCoin(DataManager::coin(), true);
+    ui->SetHintAvailable(DataManager::hintAvailable());
+  }
 }
 
 void GameScreenController::OnHintClick() {
+  DrawProcessor* processor = drawProcessor.Get();
+  // Paid only when the processor will take it: not while hinted steps fill, nor after
+  // the shape is done.
+  if (!processor || !processor->IsHintAccepted()) return;
   if (!DataManager::hintAvailable() || !DataManager::UseCoinToHint()) return;
-  if (DrawProcessor* processor = drawProcessor.Get()) processor->Hint();
+  AnalyticsUtils::LogEvent(Event::UseHint);
+  processor->Hint();
   ShowCoins();
 }
 
@@ -104,13 +136,8 @@ void GameScreenController::OnResetClick() {
 }
 
 void GameScreenController::OnCompletedShape() {
-  if (isNewShape) DataManager::ReceiveExp(kExpPerNewShape);
-  const int chestCoin = DataManager::chestCoin();
-  if (DataManager::chestProgressPercent() == 1.0f) {  // the chest opens only exactly full
-    DataManager::ChestLevelUp();
-    DataManager::ReceiveChestCoin(chestCoin);
-  }
-  DataManager::CompleteShape(setup.packId, setup.shapeId);
+  // One save for the experience, the chest and the shape, so a crash keeps all or none.
+  DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId);
   ShowCoins();
   if (changeScene) changeScene(SceneConst::S1_GAME, NextShape().ToJson());
   // Asked after the change has begun, so the ad waits for the next screen.
@@ -120,10 +147,6 @@ void GameScreenController::OnCompletedShape() {
 void GameScreenController::OnBackToMenuClick() {
   const MenuSetupData menu{int32_t(MenuType::Menu_Shape), setup.packId};
   if (changeScene) changeScene(SceneConst::S0_MENU, menu.ToJson());
-}
-
-void GameScreenController::OnSettingClick() {
-  if (InGamePausePopup* popup = gamePause.Get()) popup->OpenPopup();
 }
 
 // The next shape of the pack; after the last, the next pack when it is open, else this

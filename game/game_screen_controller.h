@@ -7,7 +7,7 @@
 
 #include "core/draw_processor.h"
 #include "framework/base_scene_controller.h"
-#include "game/in_game_pause_popup.h"
+#include "game/in_game_ui_controller.h"
 #include "menu/in_game_setup_data.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -16,18 +16,10 @@ namespace ub {
 
 class GameScreenController : public BaseSceneController {
  public:
+  Ref<InGameUIController> uiController;
   Ref<DrawProcessor> drawProcessor;
-  Ref<Button> hintButton;
-  Ref<Button> undoButton;
-  Ref<Button> restartButton;
-  Ref<Button> rewardedVideoButton;  // free coins for a rewarded video
-  Ref<Text> levelText;
-  Ref<Text> coinText;
   // Shown instead of the board when the shipped files give nothing to play.
   Ref<GameObject> damagedFilesMessage;
-  Ref<Button> settingBtn;
-  Ref<Button> backToMenuButton;
-  Ref<InGamePausePopup> gamePause;
   // Changes to a scene with its setup string; the scene sets it.
   std::function<void(const std::string& sceneName, const std::string& data)> changeScene;
 
@@ -44,7 +36,6 @@ class GameScreenController : public BaseSceneController {
   void OnRewardedVideoPlayClick();
   void OnCompletedShape();
   void OnBackToMenuClick();
-  void OnSettingClick();
 
  protected:
   void Start() override;
@@ -52,6 +43,7 @@ class GameScreenController : public BaseSceneController {
 
  private:
   void ShowCoins();
+  InGameFooter* footer() const;
   InGameSetupData NextShape() const;
   void ShowDamagedFiles();
   bool hasShape_ = false;

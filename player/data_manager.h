@@ -9,6 +9,7 @@
 #include "core/master_data.h"
 #include "core/pack_data_loader.h"
 #include "platform/engine.h"
+#include "player/shape_completion.h"
 #include "player/user_data.h"
 
 namespace ub {
@@ -48,6 +49,10 @@ class DataManager : public SingleInstance<DataManager> {
   static bool IsShapeCompleted(int packId, int shapeId);
   static void UnlockPack(int packId);
   static void CompleteShape(int packId, int shapeId);
+  // The whole reward of a completion in one save, so a crash keeps all of it or none:
+  // experience on a first completion, the chest level-up and its coins when the bar is
+  // full or more, and the shape recorded.
+  static ShapeCompletion CompleteShapeWithRewards(int packId, int shapeId);
   static void ReceiveChestCoin(int bonusCoin);
   static void ReceiveRewardedCoin();
   static void ReceiveRandomCoin(int nCoin);

@@ -4,6 +4,7 @@
 
 #include "ads/banner_space.h"
 #include "game/game_screen_controller.h"
+#include "game/in_game_ui_controller.h"
 #include "game/save_notice.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -15,6 +16,77 @@
 namespace ub {
 namespace {
 constexpr float kBoardCentreY = 40;  // a little above the middle, clear of the buttons
+constexpr float kHeaderHeight = 150;
+constexpr float kFooterHeight = 210;
+
+GameObject& AddFlyingCoin(GameObject& parent, SpriteLibrary& sprites) {
+  GameObject& coin = PlaceElement(parent, "Coin", {0.5f, 0.5f}, {0, 0}, {44, 44});
+  Image& image = coin.AddComponent<Image>();
+  image.sprite = sprites.Get(SpriteId::Coin);
+  image.color = Color::Bytes(255, 200, 60);
+  image.raycastTarget = false;
+  return coin;
+}
+
+Image& AddBar(GameObject& bar) {
+  Image& bg = bar.AddComponent<Image>();
+  bg.color = Color{0.1f, 0.12f, 0.2f, 0.35f};
+  bg.raycastTarget = false;
+  return bg;
+}
+
+InGameHeader& AddHeader(GameObject& content, SpriteLibrary& sprites) {
+  GameObject& bar = content.AddChild("Header");
+  RectTransform& rect = *bar.rectTransform();
+  rect.SetAnchors({0, 1}, {1, 1});
+  rect.SetPivot({0.5f, 1});
+  rect.SetSizeDelta({0, kHeaderHeight});
+  rect.SetAnchoredPosition({0, 0});
+  auto& header = bar.AddComponent<InGameHeader>();
+  header.bg = AddBar(bar);
+  header.settingBtn = AddRoundButton(bar, "SettingBtn", sprites, SpriteId::Gear, {0, 0.5f}, {80, 0}, 104);
+  header.levelText = AddLabel(bar, "LevelText", 36, FontStyle::Bold, {0.5f, 0.5f}, {-20, 0}, {340, 56});
+  GameObject& coins = PlaceElement(bar, "CoinStatus", {1, 0.5f}, {-100, 0}, {170, 64});
+  auto& status = coins.AddComponent<InGameCoinStatus>();
+  Image& coinIcon = PlaceElement(coins, "CoinIcon", {0, 0.5f}, {26, 0}, {46, 46}).AddComponent<Image>();
+  coinIcon.sprite = sprites.Get(SpriteId::Coin);
+  coinIcon.color = Color::Bytes(255, 200, 60);
+  coinIcon.raycastTarget = false;
+  status.coinIcon = coinIcon;
+  Text& number = AddLabel(coins, "NumberText", 36, FontStyle::Bold, {0, 0.5f}, {108, 0}, {110, 50});
+  number.alignment = TextAnchor::MiddleLeft;
+  status.numberText = number;
+  header.coinStatus = status;
+  // Coins won during play start around the board's middle.
+  header.coinRoot = PlaceElement(content, "HeaderCoinRoot", {0.5f, 0.5f}, {0, kBoardCentreY}, {10, 10});
+  header.coinPrefab = [&sprites](GameObject& parent) -> GameObject& { return AddFlyingCoin(parent, sprites); };
+  return header;
+}
+
+InGameFooter& AddFooter(GameObject& content, SpriteLibrary& sprites) {
+  GameObject& bar = content.AddChild("Footer");
+  RectTransform& rect = *bar.rectTransform();
+  rect.SetAnchors({0, 0}, {1, 0});
+  rect.SetPivot({0.5f, 0});
+  rect.SetSizeDelta({0, kFooterHeight});
+  rect.SetAnchoredPosition({0, 0});
+  auto& footer = bar.AddComponent<InGameFooter>();
+  footer.bg = AddBar(bar);
+  GameObject& group = PlaceElement(bar, "BotGroup", {0.5f, 0}, {0, kFooterHeight / 2}, {720, kFooterHeight});
+  footer.botGroup = group;
+  const Vec2 bottom{0.5f, 0};
+  footer.backToMenuButton = AddRoundButton(group, "BackToMenuButton", sprites, SpriteId::BoldChevron, bottom, {-272, 116});
+  footer.backToMenuButton->gameObject().FindChild("icon")->transform().SetLocalRotation(180);  // points back
+  footer.restartButton = AddRoundButton(group, "RestartButton", sprites, SpriteId::Restart, bottom, {-136, 116});
+  footer.rewardedVideoButton = AddRoundButton(group, "RewardedVideoButton", sprites, SpriteId::Video, bottom, {0, 116});
+  footer.hintButton = AddRoundButton(group, "HintButton", sprites, SpriteId::Bulb, bottom, {136, 116});
+  footer.undoButton = AddRoundButton(group, "UndoButton", sprites, SpriteId::Undo, bottom, {272, 116});
+  Text& price = AddLabel(group, "HintPrice", 28, FontStyle::Bold, bottom, {136, 30}, {120, 36});
+  price.color = Color::Bytes(255, 210, 90);
+  footer.hintPriceText = price;
+  return footer;
+}
+
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -31,25 +103,11 @@ void BuildGameScene(Scene& scene) {
 
   auto& controller = root.AddComponent<GameScreenController>();
   controller.drawProcessor = &drawing.processor;
-  controller.levelText = &AddLabel(content, "LevelText", 44, FontStyle::Bold, {0.5f, 1}, {0, -190}, {680, 64});
-  GameObject& coins = PlaceElement(content, "CoinStatus", {1, 1}, {-110, -70}, {160, 60});
-  Image& coinIcon = PlaceElement(coins, "CoinIcon", {0, 0.5f}, {24, 0}, {44, 44}).AddComponent<Image>();
-  coinIcon.sprite = sprites.Get(SpriteId::Coin);
-  coinIcon.color = Color::Bytes(255, 200, 60);
-  coinIcon.raycastTarget = false;
-  controller.coinText = &AddLabel(coins, "NumberText", 34, FontStyle::Bold, {0, 0.5f}, {100, 0}, {100, 50});
-  controller.coinText->alignment = TextAnchor::MiddleLeft;
-  // The footer: back to the menu, restart, free coins by video, hint, undo.
-  const Vec2 bottom{0.5f, 0};
-  controller.backToMenuButton = &AddRoundButton(content, "BackToMenuButton", sprites, SpriteId::BoldChevron, bottom, {-280, 130});
-  controller.backToMenuButton->gameObject().FindChild("icon")->transform().SetLocalRotation(180);  // points back
-  controller.restartButton = &AddRoundButton(content, "RestartButton", sprites, SpriteId::Restart, bottom, {-140, 130});
-  controller.rewardedVideoButton =
-      &AddRoundButton(content, "RewardedVideoButton", sprites, SpriteId::Video, bottom, {0, 130});
-  controller.hintButton = &AddRoundButton(content, "HintButton", sprites, SpriteId::Bulb, bottom, {140, 130});
-  controller.undoButton = &AddRoundButton(content, "UndoButton", sprites, SpriteId::Undo, bottom, {280, 130});
-  controller.settingBtn = &AddRoundButton(content, "SettingBtn", sprites, SpriteId::Gear, {0, 1}, {90, -90});
-  controller.gamePause = AddSettingsPopup(root);
+  auto& ui = root.AddComponent<InGameUIController>();
+  controller.uiController = ui;
+  ui.header = &AddHeader(content, sprites);
+  ui.footer = &AddFooter(content, sprites);
+  ui.gamePause = AddSettingsPopup(root);
   controller.changeScene = [&engine](const std::string& sceneName, const std::string& data) {
     // Without the persistent loader (a screen built alone) the next shape loads directly.
     if (GameLoadManager::Instance()) {

@@ -179,6 +179,66 @@ TEST(DataManagerTest, EveryChangeIsSavedBeforeItReturns) {
   }
 }
 
+// A completion's rewards, from the progress the chest had before it (the first level
+// needs 15 and pays 20): one save each time, and a shape done again earns nothing.
+TEST(DataManagerTest, ACompletionPaysItsRewardsOnceInOneSave) {
+  struct Case {
+    const char* name;
+    int progressBefore;
+    bool completedBefore;
+    int progressAfter, chestLevelAfter, coinAfter;
+    bool filled;
+  };
+  const Case cases[] = {
+      {"first completion", 0, false, 5, 0, 100, false},
+      {"done before: no experience", 10, true, 10, 0, 100, false},
+      {"bar exactly full", 10, false, 0, 1, 120, true},
+      {"bar past full (table changed)", 12, false, 0, 1, 120, true},
+      {"bar already past full, shape done before", 30, true, 0, 1, 120, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingStore store;
+    GameRun run(store);
+    run.manager->userData.currentChestProgress = c.progressBefore;
+    if (c.completedBefore) run.manager->userData.CompletedShape(1, 101);
+    const int saves = store.saves;
+    const ShapeCompletion done = DataManager::CompleteShapeWithRewards(1, 101);
+    EXPECT_EQ(store.saves, saves + 1);
+    EXPECT_EQ(done.isNewShape, !c.completedBefore);
+    EXPECT_EQ(done.chestFilled, c.filled);
+    EXPECT_EQ(done.coin, 100);
+    EXPECT_EQ(done.chestCoin, 20);
+    EXPECT_EQ(done.prevChestProgress, c.progressBefore);
+    const UserData& u = run.manager->userData;
+    EXPECT_EQ(u.currentChestProgress, c.progressAfter);
+    EXPECT_EQ(u.chestLevel, c.chestLevelAfter);
+    EXPECT_EQ(u.coin, c.coinAfter);
+    EXPECT_TRUE(u.IsPackUnlocked(1) && u.GetPackState(1)->IsCompletedShape(101));
+    EXPECT_EQ(run.Stored(), WriteUserData(u));
+    // The same shape again: nothing more is paid, and the full bar levelled up only once.
+    DataManager::CompleteShapeWithRewards(1, 101);
+    EXPECT_EQ(u.chestLevel, c.chestLevelAfter);
+    EXPECT_EQ(u.coin, c.coinAfter);
+  }
+}
+
+// Everything a completion earns reaches the disk together: a process that dies right
+// after it finds the experience, the chest and the shape on the next start.
+TEST(DataManagerTest, ACompletionSurvivesAKillWhole) {
+  test::TempFolder folder("ub-data");
+  const auto file = folder.Path() / "store.db";
+  {
+    std::unique_ptr<SqliteStore> store = SqliteStore::Open(file);
+    GameRun run(*store);
+    run.manager->userData.currentChestProgress = 10;
+    DataManager::CompleteShapeWithRewards(1, 101);
+  }
+  std::unique_ptr<SqliteStore> store = SqliteStore::Open(file);
+  GameRun run(*store);
+  EXPECT_EQ(run.manager->userData, (UserData{120, {{1, true, {101}}}, 1, 0}));
+}
+
 TEST(DataManagerTest, AHintCostsItsPriceAndIsRefusedWithoutIt) {
   CountingStore store;
   GameRun run(store);

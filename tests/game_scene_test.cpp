@@ -87,7 +87,7 @@ class GameSceneTest : public ::testing::Test {
 TEST_F(GameSceneTest, ACompletedShapeIsRecordedAndTheNextOneLoads) {
   Start();
   EXPECT_EQ(Processor().shapeData.shapeId, 101);
-  EXPECT_EQ(Screen().levelText->text, "One  1 / 2");
+  EXPECT_EQ(Screen().uiController->header->levelText->text, "One 1/2");
   Finish();
   EXPECT_EQ(Processor().drawState, DrawState::Finished);
   EXPECT_FALSE(DataManager::IsShapeCompleted(1, 101));  // recorded when the burst ends
@@ -108,24 +108,51 @@ TEST_F(GameSceneTest, ACompletedShapeIsRecordedAndTheNextOneLoads) {
 TEST_F(GameSceneTest, HintsCostCoinsAndAreRefusedWithoutThem) {
   Start();
   GameScreenController& screen = Screen();
-  Tap(*screen.hintButton);
+  Button& hint = *screen.uiController->footer->hintButton;
+  Tap(hint);
   EXPECT_EQ(DataManager::coin(), 50);
   EXPECT_EQ(Processor().drawState, DrawState::Hinting);
-  EXPECT_EQ(screen.coinText->text, "50");
-  Tap(*screen.hintButton);  // a second request fills the shown steps
+  EXPECT_EQ(screen.uiController->header->coinStatus->numberText->text, "50");
+  EXPECT_FALSE(hint.interactable());  // cooling down
+  Tap(hint);
+  EXPECT_EQ(DataManager::coin(), 50);
+  world->Frames(80);
+  EXPECT_TRUE(hint.interactable());
+  Tap(hint);  // a second request fills the shown steps
   EXPECT_EQ(DataManager::coin(), 0);
   EXPECT_EQ(Processor().drawState, DrawState::HintFilling);
-  EXPECT_FALSE(screen.hintButton->interactable());
+  EXPECT_FALSE(hint.interactable());
   world->Frames(90);
+  EXPECT_FALSE(hint.interactable());  // the cooldown ends, the coins still do not cover it
   const std::vector<int> chain = Processor().dotChain;
   screen.OnHintClick();  // no coins: nothing happens
   EXPECT_EQ(DataManager::coin(), 0);
   EXPECT_EQ(Processor().dotChain, chain);
 }
 
+// A hint the board would not take (steps still filling, or the shape done) costs nothing.
+TEST_F(GameSceneTest, AHintIsPaidOnlyWhenTheBoardTakesIt) {
+  Start();
+  GameScreenController& screen = Screen();
+  DataManager::ReceiveRandomCoin(200);
+  screen.OnHintClick();
+  screen.OnHintClick();  // fills the shown steps
+  ASSERT_EQ(Processor().drawState, DrawState::HintFilling);
+  EXPECT_EQ(DataManager::coin(), 200);
+  screen.OnHintClick();
+  EXPECT_EQ(DataManager::coin(), 200);
+  world->Frames(90);
+  Finish();
+  world->Frames(20);
+  ASSERT_EQ(Processor().drawState, DrawState::Finished);
+  screen.OnHintClick();
+  EXPECT_EQ(DataManager::coin(), 200);
+  EXPECT_FALSE(screen.uiController->footer->backToMenuButton->interactable());  // no leaving mid-burst
+}
+
 TEST_F(GameSceneTest, ProgressSurvivesQuittingAndRestarting) {
   Start();
-  Tap(*Screen().hintButton);
+  Tap(*Screen().uiController->footer->hintButton);
   Finish();
   world->Frames(110);  // the burst, then the change behind its fades
   Quit();
@@ -138,11 +165,14 @@ TEST_F(GameSceneTest, ProgressSurvivesQuittingAndRestarting) {
 
 TEST_F(GameSceneTest, ABadSetupRecordPlaysTheFirstShape) {
   Start();
-  for (const char* setup : {"", "{", R"({"packId":0,"shapeId":102})", R"({"packId":1,"shapeId":0})"}) {
+  // A shape its pack lacks, or a pack not open yet, could not be recorded truly.
+  for (const char* setup : {"", "{", R"({"packId":0,"shapeId":102})", R"({"packId":1,"shapeId":0})",
+                            R"({"packId":1,"shapeId":999})", R"({"packId":2,"shapeId":201})"}) {
     ShowGameScreen(world->engine, {});
     world->Frames(2);
     Screen().SetupData(setup);
     EXPECT_EQ(Screen().shapeData.shapeId, 101) << setup;
+    EXPECT_EQ(Screen().setup.shapeId, 101) << setup;
   }
 }
 

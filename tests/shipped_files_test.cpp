@@ -91,7 +91,8 @@ TEST(ShippedFilesTest, DamagedFilesAreNamedAndThePlayerIsTold) {
     GameObject* message = Child(w, "DamagedFilesMessage");
     ASSERT_TRUE(message);
     EXPECT_EQ(message->activeInHierarchy(), !c.playable);
-    EXPECT_EQ(Child(w, "HintButton")->activeInHierarchy(), c.playable);
+    GameObject* hint = Child(w, "Footer")->FindChild("BotGroup")->FindChild("HintButton");
+    EXPECT_EQ(hint->activeInHierarchy(), c.playable);
   }
 }
 
