@@ -1,5 +1,7 @@
 #include "engine/damaged_file.h"
 
+#include <sqlite3.h>
+
 #include <system_error>
 
 namespace ub {
@@ -17,6 +19,23 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file, const std
 }
 
 }  // namespace
+
+bool IsMachineFailure(int sqliteCode) {
+  switch (sqliteCode & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_FULL:
+    case SQLITE_AUTH:
+    case SQLITE_NOLFS:
+      return true;
+    default:
+      return false;
+  }
+}
 
 std::optional<std::filesystem::path> MoveDamagedFileAside(const std::filesystem::path& file,
                                                           const std::string& stamp, std::string& error) {

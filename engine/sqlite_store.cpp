@@ -272,26 +272,11 @@ std::unique_ptr<KeyValueStore> OpenGameStore(const std::filesystem::path& file, 
 bool SqliteStore::Prepare() {
   sqlite3* db = db_.get();
   // A failure while the file is first read or the table made that is not the machine's
-  // (a lock, a permission, the disk) comes from what the file holds: a schema format this
-  // SQLite cannot read, or one it runs out of memory reading (a real shortage would stop
-  // the game anyway). The file then counts as damaged, so the game moves it aside rather
-  // than running on without saves.
+  // comes from what the file holds: it counts as damaged, so the game moves it aside
+  // rather than running on without saves.
   auto fail = [&] {
     LogFailure("could not open");
-    switch (lastFailure_ & 0xff) {
-      case SQLITE_BUSY:
-      case SQLITE_LOCKED:
-      case SQLITE_CANTOPEN:
-      case SQLITE_IOERR:
-      case SQLITE_PERM:
-      case SQLITE_READONLY:
-      case SQLITE_FULL:
-      case SQLITE_AUTH:
-      case SQLITE_NOLFS:
-        break;
-      default:
-        lastFailure_ = SQLITE_NOTADB;
-    }
+    if (!IsMachineFailure(lastFailure_)) lastFailure_ = SQLITE_NOTADB;
     return false;
   };
   // Checked before anything is written, so a file moved aside is kept as it was found.

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_files.h"
 #include "fuzz/fuzz_world.h"
 #include "services/backend_database.h"
 #include "services/embedded_backend.h"
@@ -24,19 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr const char* kStamp = "20260101_120000";
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path FreshFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("ub-backend-fuzz-" + std::to_string(getpid()));
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
-  fs::create_directories(folder);
-  return folder;
-}
 
 // The answer of one call, drained from the queue as the frame loop would.
 template <class Result, class Call>
@@ -67,14 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ub;
   fuzz::QuietLog();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const fs::path folder = FreshFolder();
+  const fs::path folder = fuzz::FreshFolder("backend");
   const fs::path file = folder / "backend.db";
   {
     std::ofstream out(file, std::ios::binary);
     out << bytes;
   }
   (void)ReadAccountOfDevice(file, "fuzz-device", nullptr);
-  UB_FUZZ_CHECK(Bytes(file) == bytes);
+  UB_FUZZ_CHECK(fuzz::Bytes(file) == bytes);
 
   MainQueue queue;
   std::string player, session;
@@ -82,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<EmbeddedBackend> backend = EmbeddedBackend::OpenForGame(queue, file, folder / "none", kStamp);
     UB_FUZZ_CHECK(backend);
     const fs::path aside = folder / (std::string("backend.db.damaged-") + kStamp);
-    if (fs::exists(aside)) UB_FUZZ_CHECK(Bytes(aside) == bytes);
+    if (fs::exists(aside)) UB_FUZZ_CHECK(fuzz::Bytes(aside) == bytes);
     player = SignIn(queue, *backend, &session);
     UB_FUZZ_CHECK(Await<UserDataUpdateResult>(queue, [&](auto ok, auto fail) {
       backend->UpdateUserData(session, {{{"userPlayData", "fuzz"}}}, ok, fail);

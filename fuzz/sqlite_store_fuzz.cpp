@@ -16,6 +16,7 @@
 
 #include "engine/sqlite_store.h"
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_files.h"
 #include "fuzz/fuzz_world.h"
 #include "player/data_manager.h"
 #include "player/user_data_json.h"
@@ -33,20 +34,6 @@ constexpr const char* kGameKeys[] = {
     "AccountInfoChecker_CHECKED_KEY"};
 constexpr const char* kStamp = "20260101_120000";
 
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A folder of this process's own, emptied for each input.
-fs::path FreshFolder() {
-  const fs::path folder = fs::temp_directory_path() / ("ub-store-fuzz-" + std::to_string(getpid()));
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
-  fs::create_directories(folder);
-  return folder;
-}
-
 }  // namespace
 }  // namespace ub
 
@@ -54,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace ub;
   fuzz::QuietLog();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const fs::path folder = FreshFolder();
+  const fs::path folder = fuzz::FreshFolder("store");
   const fs::path file = folder / "store.db";
   {
     std::ofstream out(file, std::ios::binary);
@@ -65,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (std::unique_ptr<SqliteStore> readOnly = SqliteStore::OpenReadOnly(file)) {
     (void)ReadUserData(readOnly->GetString(DataManager::USER_DATA_KEY));
   }
-  UB_FUZZ_CHECK(Bytes(file) == bytes);
+  UB_FUZZ_CHECK(fuzz::Bytes(file) == bytes);
 
   std::unique_ptr<KeyValueStore> store = OpenGameStore(file, kStamp);
   UB_FUZZ_CHECK(store && dynamic_cast<SqliteStore*>(store.get()));
   // A file that was moved aside is kept byte for byte.
   const fs::path aside = folder / (std::string("store.db.damaged-") + kStamp);
-  if (fs::exists(aside)) UB_FUZZ_CHECK(Bytes(aside) == bytes);
+  if (fs::exists(aside)) UB_FUZZ_CHECK(fuzz::Bytes(aside) == bytes);
 
   for (const char* key : kGameKeys) {
     if (!store->HasKey(key)) continue;

@@ -76,21 +76,7 @@ bool Sound(sqlite3* db, bool* readable) {
 }
 
 BackendDatabase::OpenFailure Classify(int code) {
-  switch (code & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_CANTOPEN:
-    case SQLITE_IOERR:
-    case SQLITE_PERM:
-    case SQLITE_READONLY:
-    case SQLITE_FULL:
-    case SQLITE_AUTH:
-    case SQLITE_NOLFS:
-    case SQLITE_NOMEM:
-      return BackendDatabase::OpenFailure::Unusable;
-    default:
-      return BackendDatabase::OpenFailure::Damaged;
-  }
+  return IsMachineFailure(code) ? BackendDatabase::OpenFailure::Unusable : BackendDatabase::OpenFailure::Damaged;
 }
 
 int ClampToInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
