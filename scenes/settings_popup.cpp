@@ -40,11 +40,11 @@ InGamePausePopup& AddSettingsPopup(GameObject& root) {
   popup.fog = fog;
   popup.fogButton = fogButton;
   // The sound row reads the state it is in; pressing it switches to the other.
-  popup.soundOnBtn = AddLabelButton(panel, "SoundOnBtn", sprites, "Sound: on", {0, 170}, kRowSize, kRowColor);
-  popup.soundOffBtn = AddLabelButton(panel, "SoundOffBtn", sprites, "Sound: off", {0, 170}, kRowSize, kRowColor);
-  popup.rateBtn = AddLabelButton(panel, "RateBtn", sprites, "Rate", {0, 50}, kRowSize, kRowColor);
-  popup.likeUsBtn = AddLabelButton(panel, "LikeUsBtn", sprites, "Like us", {0, -70}, kRowSize, kRowColor);
-  popup.shareBtn = AddLabelButton(panel, "ShareBtn", sprites, "Share", {0, -190}, kRowSize, kRowColor);
+  popup.soundOnBtn = AddLabelButton(panel, "SoundOnBtn", sprites, "Sound: on", {0, 180}, kRowSize, kRowColor);
+  popup.soundOffBtn = AddLabelButton(panel, "SoundOffBtn", sprites, "Sound: off", {0, 180}, kRowSize, kRowColor);
+  popup.rateBtn = AddLabelButton(panel, "RateBtn", sprites, "Rate", {0, 60}, kRowSize, kRowColor);
+  popup.likeUsBtn = AddLabelButton(panel, "LikeUsBtn", sprites, "Like us", {0, -60}, kRowSize, kRowColor);
+  popup.shareBtn = AddLabelButton(panel, "ShareBtn", sprites, "Share", {0, -180}, kRowSize, kRowColor);
   popup.resumeBtn = AddLabelButton(panel, "ResumeBtn", sprites, "Resume", {0, -300}, kRowSize, kResumeColor);
   fogObject.SetActive(false);
   panel.SetActive(false);
