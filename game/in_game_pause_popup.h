@@ -1,7 +1,7 @@
 #pragma once
 // The settings popup: resume, sound on or off, rate, like and share. Device back and a
 // tap on the fog close it.
-#include "game/base_popup.h"
+#include "framework/base_popup.h"
 
 namespace ub {
 

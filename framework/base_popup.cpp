@@ -1,4 +1,4 @@
-#include "game/base_popup.h"
+#include "framework/base_popup.h"
 
 namespace ub {
 
