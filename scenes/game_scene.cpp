@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "menu/game_load_manager.h"
 #include "scenes/drawing_area.h"
+#include "scenes/game_over_overlay.h"
 #include "scenes/settings_popup.h"
 #include "scenes/ui_parts.h"
 
@@ -107,6 +108,7 @@ void BuildGameScene(Scene& scene) {
   controller.uiController = ui;
   ui.header = &AddHeader(content, sprites);
   ui.footer = &AddFooter(content, sprites);
+  ui.gameOver = &AddGameOverOverlay(content);
   ui.gamePause = AddSettingsPopup(root);
   controller.changeScene = [&engine](const std::string& sceneName, const std::string& data) {
     // Without the persistent loader (a screen built alone) the next shape loads directly.
