@@ -110,5 +110,62 @@ TEST_F(GameSceneTest, ABadSetupRecordPlaysTheFirstShape) {
   }
 }
 
+// The hand shows itself on the first game screen ever, for free, and never again: the
+// key is stored at once, so leaving at once does not bring it back.
+TEST_F(GameSceneTest, TheTutorialPlaysOnTheFirstScreenOnly) {
+  savedInts.clear();
+  Start();
+  EXPECT_EQ(world->store.GetInt(GameScreenController::TUTORIAL_KEY), 1);
+  world->Frames(40);
+  EXPECT_EQ(Processor().drawState, DrawState::Hinting);
+  EXPECT_EQ(DataManager::coin(), 100);
+  Quit();
+
+  Start();
+  world->Frames(40);
+  EXPECT_EQ(Processor().drawState, DrawState::WaitFirstStep);
+  EXPECT_TRUE(world->log.Contains("Not first time"));
+  Quit();
+
+  // A player who starts drawing before the hand comes keeps the stroke.
+  savedInts.clear();
+  saved.clear();
+  Start();
+  world->device.Press(0, DotScreen(0));
+  world->Frames(1);
+  world->device.Move(0, DotScreen(1));
+  world->Frames(40);
+  EXPECT_EQ(Processor().drawState, DrawState::Drawing);
+  EXPECT_EQ(Processor().dotChain.size(), 2u);
+}
+
+// During the completion burst neither the footer nor the device back leaves the screen, and
+// a scene that goes anyway has recorded the shape and is not called when the burst ends.
+TEST_F(GameSceneTest, NothingDuringTheBurstLosesTheCompletion) {
+  Start();
+  Finish();
+  InGameFooter& footer = *Screen().uiController->footer;
+  for (const Ref<Button>& b : {footer.backToMenuButton, footer.restartButton, footer.hintButton, footer.undoButton}) {
+    EXPECT_FALSE(b->interactable());
+    Tap(*b);
+  }
+  footer.OnBackClick();  // even a press the button would not pass
+  world->device.PressBack();
+  world->Frames(30);
+  EXPECT_EQ(world->engine.FindRoot(SceneConst::S0_MENU), nullptr);
+  EXPECT_EQ(Processor().drawState, DrawState::Finished);
+  EXPECT_TRUE(DataManager::IsShapeCompleted(1, 101));
+  EXPECT_EQ(DataManager::chestProgress(), 5);
+
+  Play(1, 102);  // the scene goes mid-burst
+  Finish();
+  Play(1, 101);
+  world->Frames(120);
+  EXPECT_TRUE(DataManager::IsShapeCompleted(1, 102));
+  EXPECT_EQ(DataManager::chestLevel(), 2);  // 10 experience: full once, paid once
+  EXPECT_EQ(DataManager::coin(), 130);
+  EXPECT_FALSE(GameOver().top->gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace ub
