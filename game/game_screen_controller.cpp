@@ -151,6 +151,8 @@ void GameScreenController::OnRewardedVideoPlayClick() {
       if (InGameUIController* ui = me->uiController.Get()) {
         ui->CollectCoin(before, DataManager::coin());
         ui->SetRewardVideoAvailable(AdsController::IsRewardedVideoAvailable());
+        // The coins may pay for a hint now: the button says so at once.
+        ui->SetHintAvailable(DataManager::hintAvailable());
       }
     }
   });

@@ -41,7 +41,7 @@ Button& OverlayButton(GameObject& parent, const std::string& name, SpriteLibrary
 }
 
 InGameGameOverTop& AddTop(GameObject& root, SpriteLibrary& sprites, InGameGameOverAudio& audio) {
-  GameObject& panel = PlaceElement(root, "Top", {0.5f, 1}, {0, -200}, {640, 250});
+  GameObject& panel = PlaceElement(root, "Top", {0.5f, 1}, {0, -215}, {640, 250});
   Image& plate = panel.AddComponent<Image>();
   plate.sprite = sprites.Get(SpriteId::RoundedRect);
   plate.type = Image::Type::Sliced;
@@ -79,7 +79,10 @@ InGameGameOverChestGroup& AddCenter(GameObject& root, SpriteLibrary& sprites, In
   group.rectTransform()->Stretch();
   auto& center = group.AddComponent<InGameGameOverChestGroup>();
   center.mAudio = audio;
-  GameObject& counter = PlaceElement(group, "CoinStatus", {0.5f, 0.5f}, {20, 220}, {200, 70});
+  // Where the header's counter was, clear of the panel and the board.
+  // It slides 20 units left as it comes in.
+  GameObject& holder = PlaceElement(group, "CoinStatusHolder", {1, 1}, {-130, -48}, {200, 70});
+  GameObject& counter = PlaceElement(holder, "CoinStatus", {0.5f, 0.5f}, {0, 0}, {200, 70});
   auto& status = counter.AddComponent<InGameCoinStatus>();
   status.coinIcon = OverlayImage(counter, "CoinIcon", sprites, SpriteId::Coin, {-60, 0}, {56, 56}, kGold);
   Text& number = AddLabel(counter, "NumberText", 44, FontStyle::Bold, {0.5f, 0.5f}, {30, 0}, {130, 60});
