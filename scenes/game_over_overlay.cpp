@@ -1,8 +1,11 @@
 #include "scenes/game_over_overlay.h"
 
+#include <string>
+
 #include "game/in_game_game_over.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "player/data_manager.h"
 #include "scenes/ui_parts.h"
 
 namespace ub {
@@ -156,8 +159,9 @@ InGameGameOver& AddGameOverOverlay(GameObject& content) {
       OverlayButton(root, "PlayrewardedVideoX2Btn", sprites, "Watch a video: x2", {0, kButtonsY}, {460, 110}, kVideoFill);
   gameOver.claimTextBtn =
       OverlayButton(root, "ClaimTextBtn", sprites, "Just claim", {0, kButtonsY - 125}, {320, 90}, kQuietFill);
-  gameOver.playRewardedVideoCoinBtn = OverlayButton(root, "PlayRewardedVideoCoinBtn", sprites, "Video: bonus coins",
-                                                    {0, kButtonsY}, {460, 110}, kVideoFill);
+  const std::string bonus = "Video: +" + std::to_string(DataManager::randomBonusCoin()) + " coins";
+  gameOver.playRewardedVideoCoinBtn =
+      OverlayButton(root, "PlayRewardedVideoCoinBtn", sprites, bonus, {0, kButtonsY}, {460, 110}, kVideoFill);
   gameOver.nothanksBtn =
       OverlayButton(root, "NothanksBtn", sprites, "No thanks", {0, kButtonsY - 125}, {320, 90}, kQuietFill);
   return gameOver;
