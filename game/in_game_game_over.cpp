@@ -37,6 +37,7 @@ void InGameGameOver::ShowFinish(float reachPercent, bool isLastPack) {
     InGameGameOver* me = self.Get();
     if (!me) return;
     InGameGameOverTop* panel = me->top.Get();
+    if (!panel) return;
     const float last = me->lastChestPercent, reach = me->reachPercent_;
     // Full or more is full: a bar that overshoots opens the chest like one exactly full.
     const bool full = reach >= 1;

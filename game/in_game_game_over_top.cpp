@@ -155,11 +155,10 @@ Routine InGameGameOverTop::DoMoveChestToCenter(float duration, std::function<voi
     co_return;
   }
   Ref<Image> chestRef(image);
-  Transform& t = image->transform();
-  const Vec3 s = t.position();
+  const Vec3 s = image->transform().position();
   const Vec3 e = centerPos.Get() ? centerPos.Get()->transform().position() : s;
   const Vec3 c{s.x + 0.2f * (e.x - s.x), s.y + 0.8f * (e.y - s.y), e.z};
-  const float k = t.localScale().x;
+  const float k = image->transform().localScale().x;
   DoValue(
       image->gameObject(), 0, 1, duration,
       [chestRef, s, c, e, k](float p) {
@@ -168,18 +167,19 @@ Routine InGameGameOverTop::DoMoveChestToCenter(float duration, std::function<voi
           me->transform().SetLocalScale(k + (1 - k) * p);
         }
       },
-      &t)
+      &image->transform())
       .SetEase(Ease::InQuad);
   co_await WaitSeconds{double(duration)};
   co_await NextFrame{};
+  if (!(image = chestRef.Get())) co_return;
   // Two full swings of 12 degrees.
   DoValue(image->gameObject(), 0, 12.566371f, 0.6f, [chestRef](float g) {
     if (Image* me = chestRef.Get()) me->transform().SetLocalRotation(-12 * std::sin(g));
   });
   co_await WaitSeconds{0.6};
+  if (!(image = chestRef.Get())) co_return;
   if (InGameGameOverAudio* audio = mAudio.Get()) audio->OnChestOpen();
-  if (!chestRef.Get()) co_return;
-  const float from = t.localScale().y;
+  const float from = image->transform().localScale().y;
   DoValue(
       image->gameObject(), from, 0.68f, 0.25f,
       [chestRef](float y) {
@@ -188,7 +188,7 @@ Routine InGameGameOverTop::DoMoveChestToCenter(float duration, std::function<voi
           me->transform().SetLocalScale({sc.x, y, sc.z});
         }
       },
-      &t)
+      &image->transform())
       .SetEase(Ease::OutBack)
       .OnComplete([chestRef, callback = std::move(callback)] {
         if (callback) callback();

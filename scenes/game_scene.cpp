@@ -61,6 +61,8 @@ InGameHeader& AddHeader(GameObject& content, SpriteLibrary& sprites) {
   // Coins won during play start around the board's middle.
   header.coinRoot = PlaceElement(content, "HeaderCoinRoot", {0.5f, 0.5f}, {0, kBoardCentreY}, {10, 10});
   header.coinPrefab = [&sprites](GameObject& parent) -> GameObject& { return AddFlyingCoin(parent, sprites); };
+  header.audioSource = &bar.AddComponent<AudioSource>();
+  header.coinCollectSE = content.engine().sounds().Coin();
   return header;
 }
 
