@@ -77,7 +77,7 @@ TEST_F(LevelCompleteTest, EachCaseShowsItsStepsAndPaysOnce) {
 
 // The chest's claim and its video pressed together, or twice, in one frame: one payout.
 TEST_F(LevelCompleteTest, AChestPaysOnceWhateverIsPressedAndHowTheVideoEnds) {
-  enum class Press { ClaimThenVideo, VideoThenClaim, VideoTwice, VideoFails, VideoGone };
+  enum class Press { ClaimThenVideo, VideoThenClaim, VideoTwice, VideoFails, VideoGone, AnsweredAfterTheScreenWent };
   struct Case {
     Press press;
     int coins;
@@ -85,7 +85,7 @@ TEST_F(LevelCompleteTest, AChestPaysOnceWhateverIsPressedAndHowTheVideoEnds) {
   };
   for (const Case& c : {Case{Press::ClaimThenVideo, 130, 0}, Case{Press::VideoThenClaim, 160, 1},
                         Case{Press::VideoTwice, 160, 1}, Case{Press::VideoFails, 130, 1},
-                        Case{Press::VideoGone, 130, 0}}) {
+                        Case{Press::VideoGone, 130, 0}, Case{Press::AnsweredAfterTheScreenWent, 160, 1}}) {
     SCOPED_TRACE(int(c.press));
     saved.clear();
     ads.videoAvailable = true;
@@ -108,6 +108,15 @@ TEST_F(LevelCompleteTest, AChestPaysOnceWhateverIsPressedAndHowTheVideoEnds) {
         ads.videoAvailable = false;
         over.OnPlayRewardedVideoX2Click();
         break;
+      case Press::AnsweredAfterTheScreenWent:
+        over.OnPlayRewardedVideoX2Click();
+        Play(1, 102);
+        VideoRewarded();
+        world->Frames(10);
+        EXPECT_EQ(DataManager::coin(), c.coins);  // the doubled share, still owed, once
+        EXPECT_EQ(ads.videoShows, c.videoShows);
+        Quit();
+        continue;
     }
     if (c.press == Press::VideoThenClaim || c.press == Press::VideoTwice) {
       VideoRewarded();
