@@ -101,6 +101,7 @@ InGameGameOverChestGroup& AddCenter(GameObject& root, SpriteLibrary& sprites, In
   GameObject& label = PlaceElement(group, "ChestCoinGroup", {0.5f, 0.5f}, {0, kChestY - 170}, {300, 80});
   Text& amount = AddLabel(label, "ChestCoinText", 60, FontStyle::Bold, {0.5f, 0.5f}, {0, 0}, {300, 80});
   amount.color = kGold;
+  label.SetActive(false);  // shown when the chest opens
   center.chestCoinGroup = label;
   center.chestCoinText = amount;
   center.coinRoot = PlaceElement(group, "CoinRoot", {0.5f, 0.5f}, {0, kChestY}, {10, 10});
