@@ -16,7 +16,9 @@ bool AdrixRewardedVideoController::IsRewardedVideoAdsAvailable() const {
 }
 
 void AdrixRewardedVideoController::StartLoadRewardedVideoAds() {
-  rewardState = RewardState::Idle;
+  // A play still waiting for its answer keeps it: a new screen asking for the next video
+  // must not drop a reward the player has watched for.
+  if (rewardState != RewardState::Idle) return;
   resultCallback = nullptr;
 }
 

@@ -23,19 +23,6 @@ namespace {
 
 constexpr int kSettleFrames = 75;  // the board's entrance bounce takes a second
 
-// The controller of a new game screen whose board is built, after at most `frames`. The
-// previous one is known by its handle: a new controller may sit at the freed one's address.
-GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const Ref<GameScreenController>& previous,
-                                    int frames) {
-  for (int i = 0; i < frames; ++i) {
-    player.Frames(1);
-    GameObject* root = engine.FindRoot(kGameScene);
-    auto* controller = root ? root->GetComponent<GameScreenController>() : nullptr;
-    if (controller && previous.Get() != controller && controller->drawProcessor) return controller;
-  }
-  return nullptr;
-}
-
 // From the start to the menu, and the menu's play button pressed as a player would, once
 // the menu is fully shown. False when no menu came within `frames`.
 bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
@@ -52,6 +39,21 @@ bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
   return false;
 }
 
+// The controller of a new game screen whose board is built, after at most `frames`. The
+// previous one is known by its handle: a new controller may sit at the freed one's address.
+GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const Ref<GameScreenController>& previous,
+                                    int frames) {
+  for (int i = 0; i < frames; ++i) {
+    player.Frames(1);
+    GameObject* root = engine.FindRoot(kGameScene);
+    auto* controller = root ? root->GetComponent<GameScreenController>() : nullptr;
+    if (controller && previous.Get() != controller && controller->drawProcessor) return controller;
+    // After a pack's last shape the menu comes, and its play button goes on.
+    if (!root && engine.FindRoot(SceneConst::S0_MENU)) PressPlayOnMenu(engine, player, frames - i);
+  }
+  return nullptr;
+}
+
 // An ad over the screen is closed as a player closes it, by its close button.
 void CloseShownAd(Engine& engine, PointerPlayer& player) {
   std::string why;
@@ -59,6 +61,27 @@ void CloseShownAd(Engine& engine, PointerPlayer& player) {
     player.Tap(close->centreScreen);
     player.Frames(10);
   }
+}
+
+// Through the level-complete sequence as a player in a hurry: no video, the plain way on
+// each time (continue, no thanks, claim), until the next screen comes. False when none
+// came within `frames`.
+bool PassLevelComplete(Engine& engine, PointerPlayer& player, const Ref<GameScreenController>& screen, int frames) {
+  for (int i = 0; i < frames; i += 10) {
+    player.Frames(10);
+    if (!screen.Get() || (GameLoadManager::Instance() && GameLoadManager::Instance()->isChangingScene())) return true;
+    CloseShownAd(engine, player);
+    SceneQuery query(engine);
+    std::string why;
+    for (const char* name : {"PlayBtn", "NothanksBtn", "ClaimBtn", "ClaimTextBtn"}) {
+      std::optional<ShownObject> button = query.Find({name}, why);
+      if (!button) continue;
+      player.Frames(15);  // the button has popped in
+      player.Tap(button->centreScreen);
+      break;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -116,8 +139,11 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
         return 1;
       }
     }
+    if (n + 1 < shapes && !PassLevelComplete(engine, player, previous, 1200)) {
+      std::fprintf(stderr, "unbroken: autoplay: the level-complete sequence of shape %d did not end\n", shapeId);
+      return 1;
+    }
   }
-  player.Frames(90);  // the last burst ends and its completion is recorded
   return 0;
 }
 

@@ -2,9 +2,11 @@
 
 #include "ads/ads_controller.h"
 #include "analytics/analytics_utils.h"
+#include "core/complex_line_shape.h"
 #include "core/pack_resource_loader.h"
 #include "menu/menu_setup_data.h"
 #include "menu/scene_const.h"
+#include "platform/tween.h"
 #include "player/data_manager.h"
 
 namespace ub {
@@ -47,6 +49,7 @@ void GameScreenController::SetupData(const std::string& jsonData) {
   }
   if (InGameFooter* f = footer()) f->SetHintPrice(DataManager::hintCost());
   ShowCoins();
+  AnalyticsUtils::LogLevel(setup.packId, setup.shapeId);
 }
 
 void GameScreenController::ShowDamagedFiles() {
@@ -69,11 +72,41 @@ void GameScreenController::Start() {
     ui->AddRestartClickListener(*this, &GameScreenController::OnResetClick);
     ui->AddBackClickListener(*this, &GameScreenController::OnBackToMenuClick);
     ui->AddRewardedVideoClickListener(*this, &GameScreenController::OnRewardedVideoPlayClick);
+    ui->AddGameOverClosedListener(*this, &GameScreenController::OnGameOverClosed);
+    ui->AddReceiveChestCoinListener(*this, &GameScreenController::OnReceiveChestCoin);
+    ui->AddReceiveRandomCoinListener(*this, &GameScreenController::OnReceiveRandomCoin);
   }
-  AdsController::LoadInterstitialAds();
-  AdsController::LoadRewardedVideoAds();
   if (DrawProcessor* processor = drawProcessor.Get())
     processor->AddDrawFinishListener(*this, &GameScreenController::OnCompletedShape);
+  AnalyticsUtils::LogScreen(Screen::MainGame);
+  AnalyticsUtils::LogEvent(Event::Play);
+  AdsController::LoadInterstitialAds();
+  AdsController::LoadRewardedVideoAds();
+  if (!hasShape_) return;
+  if (IsFirstTime()) {
+    Log::Error("Do tutorial");
+    StartRoutine(Tutorial());
+    // Shown on one game screen only, even if the player leaves it at once.
+    SetIsFirstTime(false);
+  } else {
+    Log::Error("Not first time");
+  }
+}
+
+bool GameScreenController::IsFirstTime() const { return engine().store().GetInt(TUTORIAL_KEY, 0) == 0; }
+
+void GameScreenController::SetIsFirstTime(bool value) {
+  if (value) return;
+  engine().store().SetInt(TUTORIAL_KEY, 1);
+  engine().store().Save();
+}
+
+Routine GameScreenController::Tutorial() {
+  co_await NextFrame{};
+  co_await WaitSeconds{double(TUTORIAL_DELAY)};
+  // A player who has already begun a stroke needs no hand, and must not lose the stroke.
+  DrawProcessor* processor = drawProcessor.Get();
+  if (processor && processor->drawState == DrawState::WaitFirstStep) processor->HintTutorial();
 }
 
 InGameFooter* GameScreenController::footer() const {
@@ -81,12 +114,26 @@ InGameFooter* GameScreenController::footer() const {
   return ui ? ui->footer.Get() : nullptr;
 }
 
-// Once the last edge is drawn the footer answers no more, so nothing can leave the
-// screen before the completion is recorded.
+// Once the last edge is drawn the completion is saved and the footer answers no more: the
+// burst that follows must not be a second in which the shape can be left unrecorded.
 void GameScreenController::Update() {
   DrawProcessor* processor = drawProcessor.Get();
-  InGameFooter* f = footer();
-  if (processor && f && processor->drawState == DrawState::Finished && !f->isInputStopped()) f->StopInput();
+  if (!processor || processor->drawState != DrawState::Finished) return;
+  RecordCompletion();
+  if (InGameFooter* f = footer(); f && !f->isInputStopped()) f->StopInput();
+}
+
+// A finished shape whose scene goes before it was seen finished is recorded all the same.
+void GameScreenController::OnDestroy() {
+  DrawProcessor* processor = drawProcessor.Get();
+  if (processor && processor->drawState == DrawState::Finished) RecordCompletion();
+}
+
+// One save for the experience, the chest and the shape, so a crash keeps all or none.
+void GameScreenController::RecordCompletion() {
+  if (recorded_ || !hasShape_) return;
+  recorded_ = true;
+  completion_ = DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId);
 }
 
 void GameScreenController::OnRewardedVideoPlayClick() {
@@ -104,6 +151,8 @@ void GameScreenController::OnRewardedVideoPlayClick() {
       if (InGameUIController* ui = me->uiController.Get()) {
         ui->CollectCoin(before, DataManager::coin());
         ui->SetRewardVideoAvailable(AdsController::IsRewardedVideoAvailable());
+        // The coins may pay for a hint now: the button says so at once.
+        ui->SetHintAvailable(DataManager::hintAvailable());
       }
     }
   });
@@ -135,47 +184,53 @@ void GameScreenController::OnResetClick() {
   if (DrawProcessor* processor = drawProcessor.Get()) processor->Reset();
 }
 
+// The burst has ended: the level-complete sequence plays from the values before the
+// completion, which is already saved.
 void GameScreenController::OnCompletedShape() {
-  // One save for the experience, the chest and the shape, so a crash keeps all or none.
-  DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId);
-  ShowCoins();
-  if (changeScene) changeScene(SceneConst::S1_GAME, NextShape().ToJson());
-  // Asked after the change has begun, so the ad waits for the next screen.
-  AdsController::ShowInterstitialAds();
+  RecordCompletion();
+  if (sequenceStarted_ || !recorded_) return;
+  sequenceStarted_ = true;
+  const ShapeCompletion& done = completion_;
+  const bool isLastShape = DataManager::IsLastShapeOfPack(setup.packId, setup.shapeId) && done.isNewShape;
+  InGameUIController* ui = uiController.Get();
+  if (!ui) return;
+  ui->HideHeaderAndFooter();
+  ui->SetupGameOverState(done.prevPercent(), done.chestLevel, done.coin, done.chestCoin, DataManager::randomBonusCoin());
+  DrawProcessor* processor = drawProcessor.Get();
+  if (processor) {
+    ui->SetupGameOverShapePoint(processor->allDots());
+    // The board's frame eases smaller, making room for the panels.
+    if (ComplexLineShape* board = processor->shape.Get()) {
+      Transform& frame = board->transform().parent() ? *board->transform().parent() : board->transform();
+      DoScale(frame, 0.68f, 0.35f).SetEase(Ease::InOutSine);
+    }
+  }
+  ui->ShowGameOver(done.percent(), isLastShape);
+}
+
+// The chest's own coins were paid with the completion; a doubled claim adds one more share.
+void GameScreenController::OnReceiveChestCoin(int nCoin, int multi) {
+  if (multi - 1 > 0) DataManager::ReceiveChestCoin(nCoin * (multi - 1));
+}
+
+void GameScreenController::OnReceiveRandomCoin(int nCoin) { DataManager::ReceiveRandomCoin(nCoin); }
+
+void GameScreenController::OnGameOverClosed() {
+  const ShapeData* next = DataManager::IsLastShapeOfPack(setup.packId, setup.shapeId)
+                              ? nullptr
+                              : DataManager::GetNextShapeOfShape(setup.packId, setup.shapeId);
+  if (next) {
+    if (changeScene) changeScene(SceneConst::S1_GAME, InGameSetupData{next->packId, next->shapeId}.ToJson());
+    return;
+  }
+  Log::Error("Not exist shape after shape " + std::to_string(setup.shapeId));
+  const MenuSetupData menu{int32_t(MenuType::Menu_All), 0};
+  if (changeScene) changeScene(SceneConst::S0_MENU, menu.ToJson());
 }
 
 void GameScreenController::OnBackToMenuClick() {
   const MenuSetupData menu{int32_t(MenuType::Menu_Shape), setup.packId};
   if (changeScene) changeScene(SceneConst::S0_MENU, menu.ToJson());
-}
-
-// The next shape of the pack; after the last, the next pack when it is open, else this
-// pack again from its start.
-InGameSetupData GameScreenController::NextShape() const {
-  if (!DataManager::IsLastShapeOfPack(setup.packId, setup.shapeId)) {
-    if (const ShapeData* next = DataManager::GetNextShapeOfShape(setup.packId, setup.shapeId))
-      return {next->packId, next->shapeId};
-  }
-  DataManager::RefreshData();
-  const MasterData& master = DataManager::Instance()->masterData;
-  for (size_t i = 0; i + 1 < master.packDatas.size(); ++i) {
-    if (master.packDatas[i].packId != setup.packId) continue;
-    // The next pack that can be played; one whose level asset gave nothing is passed over.
-    size_t j = i + 1;
-    while (j < master.packDatas.size() && !DataManager::Instance()->IsPlayablePack(master.packDatas[j].packId)) ++j;
-    if (j == master.packDatas.size()) break;
-    const int nextPack = master.packDatas[j].packId;
-    const PackState* state = DataManager::GetPackState(nextPack);
-    if (state && state->isUnlocked) {
-      const ShapeData* first = DataManager::GetFirstUncompletedShape(nextPack);
-      if (!first) first = DataManager::GetShapeData(nextPack, 0);
-      if (first) return {first->packId, first->shapeId};
-    }
-    break;
-  }
-  const PackData* pack = DataManager::GetPackData(setup.packId);
-  if (pack && !pack->shapeDatas.empty()) return {pack->packId, pack->shapeDatas.front().shapeId};
-  return setup;
 }
 
 }  // namespace ub

@@ -1,7 +1,8 @@
 #pragma once
-// The game scene's controller: sets up the shape it is handed, turns the buttons into
-// calls on the drawing processor and the data manager, and when the shape is complete
-// records it and moves on to the next one.
+// The game scene's controller: sets up the shape it is handed, runs the first-time
+// tutorial, turns the buttons into calls on the drawing processor, the data manager and
+// the ads, and when the shape is complete records it, plays the level-complete sequence
+// and then moves on to the next shape of the pack, or back to the menu after its last.
 #include <functional>
 #include <string>
 
@@ -11,11 +12,15 @@
 #include "menu/in_game_setup_data.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
+#include "player/shape_completion.h"
 
 namespace ub {
 
 class GameScreenController : public BaseSceneController {
  public:
+  static inline const std::string TUTORIAL_KEY = "TUTORIAL_KEY";
+  static constexpr float TUTORIAL_DELAY = 0.5f;
+
   Ref<InGameUIController> uiController;
   Ref<DrawProcessor> drawProcessor;
   // Shown instead of the board when the shipped files give nothing to play.
@@ -36,17 +41,30 @@ class GameScreenController : public BaseSceneController {
   void OnRewardedVideoPlayClick();
   void OnCompletedShape();
   void OnBackToMenuClick();
+  void OnGameOverClosed();
+  void OnReceiveChestCoin(int nCoin, int multi);
+  void OnReceiveRandomCoin(int nCoin);
+
+  // The "TUTORIAL_KEY" entry is 0 or absent; setting false stores 1 at once.
+  bool IsFirstTime() const;
+  void SetIsFirstTime(bool value);
+  bool isCompletionRecorded() const { return recorded_; }
 
  protected:
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void ShowCoins();
   InGameFooter* footer() const;
-  InGameSetupData NextShape() const;
   void ShowDamagedFiles();
+  void RecordCompletion();
+  Routine Tutorial();
   bool hasShape_ = false;
+  bool recorded_ = false;
+  bool sequenceStarted_ = false;
+  ShapeCompletion completion_;
 };
 
 }  // namespace ub

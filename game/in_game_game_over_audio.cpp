@@ -4,8 +4,8 @@
 
 namespace ub {
 
-void InGameGameOverAudio::PlayCoinCollect() const {
-  if (AudioSource* s = source.Get(); s && coinCollectSE) AudioManager::PlaySound(*s, coinCollectSE, true);
+void InGameGameOverAudio::Play(const std::shared_ptr<const AudioClip>& clip) const {
+  if (AudioSource* s = source.Get(); s && clip) AudioManager::PlaySound(*s, clip, true);
 }
 
 }  // namespace ub

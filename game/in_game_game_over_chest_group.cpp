@@ -25,6 +25,8 @@ void InGameGameOverChestGroup::MoveCoinIn(float duration, bool immediate) {
 }
 
 void InGameGameOverChestGroup::ShowOpenChest() {
+  // The payout label comes with the opened chest.
+  if (GameObject* group = chestCoinGroup.Get()) group->SetActive(true);
   GameObject* chest = openedChest.Get();
   if (!chest) return;
   chest->SetActive(true);

@@ -31,6 +31,19 @@ void InGameUIController::HideHeaderAndFooter() {
   if (InGameFooter* f = footer.Get()) f->HideGroup(0.25f);
 }
 
+void InGameUIController::SetupGameOverState(float lastChestPercent, int chestLevel, int coin, int chestCoin,
+                                            int randomBonusCoin) {
+  if (InGameGameOver* g = gameOver.Get()) g->SetupState(lastChestPercent, chestLevel, coin, chestCoin, randomBonusCoin);
+}
+
+void InGameUIController::SetupGameOverShapePoint(const std::vector<RectTransform*>& points) {
+  if (InGameGameOver* g = gameOver.Get()) g->SetupStar(points);
+}
+
+void InGameUIController::ShowGameOver(float reachPercent, bool isLastShape) {
+  if (InGameGameOver* g = gameOver.Get()) g->ShowFinish(reachPercent, isLastShape);
+}
+
 void InGameUIController::SetupGameInfo(const std::string& title, int shapeOrder, int nShape, int nCoin,
                                        Color themeColor) {
   if (InGameHeader* h = header.Get()) h->SetupInfo(title, shapeOrder, nShape, nCoin, themeColor);

@@ -1,9 +1,11 @@
 #pragma once
 // A thin relay between the game screen's controller and its UI pieces: the header, the
-// footer and the pause popup.
+// footer, the level-complete overlay and the pause popup.
 #include <string>
+#include <vector>
 
 #include "game/in_game_footer.h"
+#include "game/in_game_game_over.h"
 #include "game/in_game_header.h"
 #include "game/in_game_pause_popup.h"
 #include "platform/engine.h"
@@ -14,6 +16,7 @@ class InGameUIController : public Component {
  public:
   Ref<InGameHeader> header;
   Ref<InGameFooter> footer;
+  Ref<InGameGameOver> gameOver;
   Ref<InGamePausePopup> gamePause;
 
   template <class C, class M> void AddHintClickListener(C& o, M m) { if (auto* f = footer.Get()) f->AddHintClickListener(o, m); }
@@ -24,11 +27,22 @@ class InGameUIController : public Component {
     if (auto* f = footer.Get()) f->AddRewardedVideoClickListener(o, m);
   }
 
+  template <class C, class M> void AddGameOverClosedListener(C& o, M m) { if (auto* g = gameOver.Get()) g->AddClosedListener(o, m); }
+  template <class C, class M> void AddReceiveChestCoinListener(C& o, M m) {
+    if (auto* g = gameOver.Get()) g->AddReceiveChestCoinListener(o, m);
+  }
+  template <class C, class M> void AddReceiveRandomCoinListener(C& o, M m) {
+    if (auto* g = gameOver.Get()) g->AddReceiveRandomCoinListener(o, m);
+  }
+
   void UpdateCoin(int pCoinNumber, bool isForce);
   void SetHintAvailable(bool isAvailable);
   void SetRewardVideoAvailable(bool isAvailable);
   void SetupRewardedVideoState(bool isAvailable);
   void HideHeaderAndFooter();
+  void SetupGameOverState(float lastChestPercent, int chestLevel, int coin, int chestCoin, int randomBonusCoin);
+  void SetupGameOverShapePoint(const std::vector<RectTransform*>& points);
+  void ShowGameOver(float reachPercent, bool isLastShape);
   void SetupGameInfo(const std::string& title, int shapeOrder, int nShape, int nCoin, Color themeColor);
   void CollectCoin(int curCoin, int nextCoin);
   void OnSettingClick();

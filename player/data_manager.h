@@ -21,6 +21,10 @@ class DataManager : public SingleInstance<DataManager> {
   static constexpr int32_t NEW_PLAYER_PACK_ID = 1;
   static constexpr int32_t EXP_PER_NEW_SHAPE = 5;
 
+  // Raised (packId, shapeId) once a shape's first completion has been saved with its
+  // rewards: the one place for what follows a first completion.
+  Listeners<int, int> OnShapeFirstCompletedListener;
+
   MasterData masterData;  // pack headers; shapes join as packs are loaded
   UserData userData;
   Ref<PackDataLoader> packLoader;

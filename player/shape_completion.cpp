@@ -26,6 +26,7 @@ ShapeCompletion DataManager::CompleteShapeWithRewards(int packId, int shapeId) {
   }
   u.CompletedShape(packId, shapeId);
   m->SaveUserData();
+  if (done.isNewShape) m->OnShapeFirstCompletedListener.Raise(packId, shapeId);
   return done;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui.h"
 #include "menu/game_load_manager.h"
 #include "scenes/drawing_area.h"
+#include "scenes/game_over_overlay.h"
 #include "scenes/settings_popup.h"
 #include "scenes/ui_parts.h"
 
@@ -60,6 +61,8 @@ InGameHeader& AddHeader(GameObject& content, SpriteLibrary& sprites) {
   // Coins won during play start around the board's middle.
   header.coinRoot = PlaceElement(content, "HeaderCoinRoot", {0.5f, 0.5f}, {0, kBoardCentreY}, {10, 10});
   header.coinPrefab = [&sprites](GameObject& parent) -> GameObject& { return AddFlyingCoin(parent, sprites); };
+  header.audioSource = &bar.AddComponent<AudioSource>();
+  header.coinCollectSE = content.engine().sounds().Coin();
   return header;
 }
 
@@ -107,6 +110,7 @@ void BuildGameScene(Scene& scene) {
   controller.uiController = ui;
   ui.header = &AddHeader(content, sprites);
   ui.footer = &AddFooter(content, sprites);
+  ui.gameOver = &AddGameOverOverlay(content);
   ui.gamePause = AddSettingsPopup(root);
   controller.changeScene = [&engine](const std::string& sceneName, const std::string& data) {
     // Without the persistent loader (a screen built alone) the next shape loads directly.

@@ -202,9 +202,20 @@ TEST(DataManagerTest, ACompletionPaysItsRewardsOnceInOneSave) {
     GameRun run(store);
     run.manager->userData.currentChestProgress = c.progressBefore;
     if (c.completedBefore) run.manager->userData.CompletedShape(1, 101);
+    int firstCompletions = 0, savesWhenTold = -1;
+    run.manager->OnShapeFirstCompletedListener.Add(&firstCompletions, [&](int packId, int shapeId) {
+      EXPECT_EQ(packId * 1000 + shapeId, 1101);
+      ++firstCompletions;
+      savesWhenTold = store.saves;
+    });
     const int saves = store.saves;
     const ShapeCompletion done = DataManager::CompleteShapeWithRewards(1, 101);
     EXPECT_EQ(store.saves, saves + 1);
+    // Told of a first completion only once it is saved.
+    EXPECT_EQ(firstCompletions, c.completedBefore ? 0 : 1);
+    if (!c.completedBefore) {
+      EXPECT_EQ(savesWhenTold, saves + 1);
+    }
     EXPECT_EQ(done.isNewShape, !c.completedBefore);
     EXPECT_EQ(done.chestFilled, c.filled);
     EXPECT_EQ(done.coin, 100);
@@ -220,6 +231,7 @@ TEST(DataManagerTest, ACompletionPaysItsRewardsOnceInOneSave) {
     DataManager::CompleteShapeWithRewards(1, 101);
     EXPECT_EQ(u.chestLevel, c.chestLevelAfter);
     EXPECT_EQ(u.coin, c.coinAfter);
+    EXPECT_EQ(firstCompletions, c.completedBefore ? 0 : 1);
   }
 }
 

@@ -1,108 +1,42 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "core/complex_line_shape.h"
-#include "core/hint_calculator.h"
-#include "game/game_screen_controller.h"
-#include "framework/audio_manager.h"
-#include "player/data_manager.h"
-#include "scenes/app_start.h"
-#include "scenes/game_scene.h"
-#include "tests/temp_folder.h"
-#include "tests/world.h"
+#include "tests/game_screen_fixture.h"
 
 namespace ub {
 namespace {
 
-// Pack 1: a triangle and a square; pack 2: a single edge. Chest of 10 experience.
-constexpr const char* kMaster = R"({"packDatas":[{"name":"One","packId":1},{"name":"Two","packId":2}],
-  "bonusLevelCoins":[30,40],"bonusLevelExps":[10,20]})";
-constexpr const char* kPack1 = R"({"name":"One","packId":1,"shapeDatas":[
-  {"packId":1,"shapeId":101,"vertices":[{"x":-200,"y":-150},{"x":200,"y":-150},{"x":0,"y":150}],
-   "edges":[{"x":0,"y":1},{"x":1,"y":2},{"x":2,"y":0}]},
-  {"packId":1,"shapeId":102,"vertices":[{"x":-200,"y":-200},{"x":200,"y":-200},{"x":200,"y":200},{"x":-200,"y":200}],
-   "edges":[{"x":0,"y":1},{"x":1,"y":2},{"x":2,"y":3},{"x":3,"y":0}]}]})";
-constexpr const char* kPack2 = R"({"name":"Two","packId":2,"shapeDatas":[
-  {"packId":2,"shapeId":201,"vertices":[{"x":-200,"y":0},{"x":200,"y":0}],"edges":[{"x":0,"y":1}]}]})";
+using GameSceneTest = test::GameScreenFixture;
 
-class GameSceneTest : public ::testing::Test {
- protected:
-  GameSceneTest() {
-    std::filesystem::create_directories(assets.Path() / "levels");
-    std::ofstream(assets.Path() / "master_data.json") << kMaster;
-    std::ofstream(assets.Path() / "levels" / "pack_1.json") << kPack1;
-    std::ofstream(assets.Path() / "levels" / "pack_2.json") << kPack2;
-  }
-
-  // A fresh run of the game on the same store, at its first screen.
-  void Start() {
-    world = std::make_unique<test::World>();
-    for (const auto& [key, value] : saved) world->store.SetString(key, value);
-    StartGameOnGameScreen(world->engine, assets.Path());
-    world->Frames(2);
-  }
-  void Quit() {
-    saved = {{DataManager::USER_DATA_KEY, world->store.GetString(DataManager::USER_DATA_KEY)}};
-    world.reset();
-  }
-  GameScreenController& Screen() {
-    return *world->engine.FindRoot(kGameScene)->GetComponent<GameScreenController>();
-  }
-  DrawProcessor& Processor() { return *Screen().drawProcessor; }
-  Vec2 DotScreen(int dot) {
-    ComplexLineShape& board = *Processor().shape;
-    return board.dotRoot->transform().TransformPoint(board.DotPos(dot));
-  }
-  Vec2 Centre(Component& c) {
-    Vec2 corners[4];
-    c.rectTransform().GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-  }
-  void Tap(Component& c) { world->Tap(Centre(c)); }
-  // Draws the rest of a solution through pointer input.
-  void Finish() {
-    HintCalculator calculator;
-    calculator.SetupShape(Processor().shapeData);
-    std::vector<int> path;
-    ASSERT_TRUE(calculator.CanGoByChain(Processor().dotChain, path));
-    const size_t from = Processor().dotChain.empty() ? 0 : Processor().dotChain.size() - 1;
-    world->device.Press(0, DotScreen(path[from]));
-    world->Frames(1);
-    for (size_t i = from + 1; i < path.size(); ++i) {
-      for (int k = 1; k <= 20; ++k) {
-        world->device.Move(0, Vec2::Lerp(DotScreen(path[i - 1]), DotScreen(path[i]), k / 20.f));
-        world->Frames(1);
-      }
-    }
-    world->device.Release(0, DotScreen(path.back()));
-    world->Frames(1);
-  }
-
-  test::TempFolder assets{"game-scene"};
-  std::map<std::string, std::string> saved;
-  std::unique_ptr<test::World> world;
-};
-
-TEST_F(GameSceneTest, ACompletedShapeIsRecordedAndTheNextOneLoads) {
+TEST_F(GameSceneTest, ACompletionIsSavedAtOnceAndTheSequenceLeadsToTheNextShapeOrTheMenu) {
   Start();
   EXPECT_EQ(Processor().shapeData.shapeId, 101);
   EXPECT_EQ(Screen().uiController->header->levelText->text, "One 1/2");
   Finish();
   EXPECT_EQ(Processor().drawState, DrawState::Finished);
-  EXPECT_FALSE(DataManager::IsShapeCompleted(1, 101));  // recorded when the burst ends
-  world->Frames(110);  // the burst, then the change behind its fades
+  // Saved with the last edge, before the burst: nothing can leave the screen unrecorded.
   EXPECT_TRUE(DataManager::IsShapeCompleted(1, 101));
   EXPECT_EQ(DataManager::chestProgress(), 5);
+  ASSERT_TRUE(WaitFor(GameOver().playBtn));
+  EXPECT_FALSE(Screen().uiController->header->gameObject().activeSelf());  // the bars slid away
+  Tap(*GameOver().playBtn);
+  world->Frames(40);
   EXPECT_EQ(Processor().shapeData.shapeId, 102);
 
-  // The last shape of the pack fills the chest exactly: it opens and pays.
+  // The last shape of the pack fills the chest exactly: it opens and pays, then the cup,
+  // then the pack list.
   Finish();
-  world->Frames(110);  // the burst, then the change behind its fades
   EXPECT_EQ(DataManager::chestLevel(), 2);
   EXPECT_EQ(DataManager::chestProgress(), 0);
   EXPECT_EQ(DataManager::coin(), 100 + 30);
-  EXPECT_EQ(Processor().shapeData.shapeId, 201);  // pack 2 opened and comes next
+  ASSERT_TRUE(WaitFor(GameOver().claimBtn));
+  Tap(*GameOver().claimBtn);
+  ASSERT_TRUE(WaitFor(GameOver().playBtn));
+  EXPECT_TRUE(GameOver().completedEffect->gameObject().activeSelf());
+  EXPECT_EQ(DataManager::coin(), 130);
+  Tap(*GameOver().playBtn);
+  world->Frames(40);
+  EXPECT_NE(world->engine.FindRoot(SceneConst::S0_MENU), nullptr);
+  EXPECT_TRUE(world->log.Contains("MenuScreen init data: {\"menuType\":0"));
 }
 
 TEST_F(GameSceneTest, HintsCostCoinsAndAreRefusedWithoutThem) {
@@ -154,7 +88,7 @@ TEST_F(GameSceneTest, ProgressSurvivesQuittingAndRestarting) {
   Start();
   Tap(*Screen().uiController->footer->hintButton);
   Finish();
-  world->Frames(110);  // the burst, then the change behind its fades
+  world->Frames(30);  // killed during the burst
   Quit();
 
   Start();
@@ -174,6 +108,63 @@ TEST_F(GameSceneTest, ABadSetupRecordPlaysTheFirstShape) {
     EXPECT_EQ(Screen().shapeData.shapeId, 101) << setup;
     EXPECT_EQ(Screen().setup.shapeId, 101) << setup;
   }
+}
+
+// The hand shows itself on the first game screen ever, for free, and never again: the
+// key is stored at once, so leaving at once does not bring it back.
+TEST_F(GameSceneTest, TheTutorialPlaysOnTheFirstScreenOnly) {
+  savedInts.clear();
+  Start();
+  EXPECT_EQ(world->store.GetInt(GameScreenController::TUTORIAL_KEY), 1);
+  world->Frames(40);
+  EXPECT_EQ(Processor().drawState, DrawState::Hinting);
+  EXPECT_EQ(DataManager::coin(), 100);
+  Quit();
+
+  Start();
+  world->Frames(40);
+  EXPECT_EQ(Processor().drawState, DrawState::WaitFirstStep);
+  EXPECT_TRUE(world->log.Contains("Not first time"));
+  Quit();
+
+  // A player who starts drawing before the hand comes keeps the stroke.
+  savedInts.clear();
+  saved.clear();
+  Start();
+  world->device.Press(0, DotScreen(0));
+  world->Frames(1);
+  world->device.Move(0, DotScreen(1));
+  world->Frames(40);
+  EXPECT_EQ(Processor().drawState, DrawState::Drawing);
+  EXPECT_EQ(Processor().dotChain.size(), 2u);
+}
+
+// During the completion burst neither the footer nor the device back leaves the screen, and
+// a scene that goes anyway has recorded the shape and is not called when the burst ends.
+TEST_F(GameSceneTest, NothingDuringTheBurstLosesTheCompletion) {
+  Start();
+  Finish();
+  InGameFooter& footer = *Screen().uiController->footer;
+  for (const Ref<Button>& b : {footer.backToMenuButton, footer.restartButton, footer.hintButton, footer.undoButton}) {
+    EXPECT_FALSE(b->interactable());
+    Tap(*b);
+  }
+  footer.OnBackClick();  // even a press the button would not pass
+  world->device.PressBack();
+  world->Frames(30);
+  EXPECT_EQ(world->engine.FindRoot(SceneConst::S0_MENU), nullptr);
+  EXPECT_EQ(Processor().drawState, DrawState::Finished);
+  EXPECT_TRUE(DataManager::IsShapeCompleted(1, 101));
+  EXPECT_EQ(DataManager::chestProgress(), 5);
+
+  Play(1, 102);  // the scene goes mid-burst
+  Finish();
+  Play(1, 101);
+  world->Frames(120);
+  EXPECT_TRUE(DataManager::IsShapeCompleted(1, 102));
+  EXPECT_EQ(DataManager::chestLevel(), 2);  // 10 experience: full once, paid once
+  EXPECT_EQ(DataManager::coin(), 130);
+  EXPECT_FALSE(GameOver().top->gameObject().activeSelf());
 }
 
 }  // namespace
