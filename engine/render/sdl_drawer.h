@@ -1,6 +1,7 @@
 #pragma once
-// Draws a frame's draw list onto an SDL renderer (a window's, or the software one on a
-// surface). Screen y runs up in the list and down in SDL; the drawer flips it.
+// Draws a frame's draw list onto a window's SDL renderer (accelerated, or SDL's software
+// one where the machine has nothing else); in memory, SurfaceDrawer does this
+// job. Screen y runs up in the list and down in SDL; the drawer flips it.
 // Textures are made on first use and kept: per sprite until the sprite dies, per text
 // until it has not been drawn for a few frames. A sprite shown at half its pixels or less
 // is drawn from a smaller copy (a mipmap level), since SDL samples at most 2x2 texels
