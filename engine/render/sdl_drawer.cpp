@@ -8,7 +8,6 @@
 
 #include "engine/log.h"
 #include "engine/render/draw_item_geometry.h"
-#include "engine/render/software_geometry.h"
 #include "engine/render/texture_upload.h"
 
 namespace ub {
@@ -31,8 +30,6 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path fontDir)
   Bitmap white(1, 1);
   white.Set(0, 0, Color::White());
   white_ = UploadTexture(renderer_, white, false);
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -87,8 +84,7 @@ void SdlDrawer::DrawMeshItem(const DrawMesh& mesh) {
   for (const DrawVertex& v : mesh.vertices)
     vertices.push_back({{v.position.x, float(outputHeight_) - v.position.y}, Bytes(v.color), {v.uv.x, v.uv.y}});
   std::vector<int> indices = mesh.indices;
-  int extent = mesh.sprite ? std::max(mesh.sprite->bitmap.width, mesh.sprite->bitmap.height) >> level : 1;
-  Submit(texture, vertices, indices, extent);
+  Submit(texture, vertices, indices);
 }
 
 SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite, int level) {
@@ -146,22 +142,11 @@ void SdlDrawer::DrawTextItem(const DrawText& text) {
   std::vector<SDL_Vertex> quad(4);
   for (int i = 0; i < 4; ++i) quad[size_t(i)] = {{corners[i].x, float(outputHeight_) - corners[i].y}, c, uv[i]};
   std::vector<int> indices = {0, 1, 2, 0, 2, 3};
-  Submit(t->texture, quad, indices, std::max(t->width, t->height));
+  Submit(t->texture, quad, indices);
 }
 
-void SdlDrawer::Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
-                       int textureExtent) {
-  if (!software_) {
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-    return;
-  }
-  SplitForSoftwareRenderer(vertices, indices, textureExtent);
-  // One triangle at a time: SDL would take a pair for a copy of a rectangle.
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    SDL_Vertex triangle[3] = {vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
-                              vertices[size_t(indices[i + 2])]};
-    SDL_RenderGeometry(renderer_, texture, triangle, 3, nullptr, 0);
-  }
+void SdlDrawer::Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
 void SdlDrawer::Prune() {
