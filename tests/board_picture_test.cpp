@@ -102,5 +102,32 @@ TEST(BoardPicture, DotAndVerticalEdgeAreSmoothAndWhole) {
   }
 }
 
+// A drawn edge turned a third of the way to vertical: anti-aliased, each row crosses the
+// same amount of it. An edge whose sides were cut hard by its rectangle would cover a
+// whole number of pixels a row, jumping by a pixel from row to row along its stair steps.
+TEST(BoardPicture, TurnedEdgeCoversEveryRowAlike) {
+  constexpr Int2 kSmall{400, 300};
+  test::BoardScene s;
+  SurfaceRenderer renderer(kSmall);
+  ASSERT_TRUE(renderer.ok());
+  s.w.device.SetScreenSize(kSmall);
+  s.w.device.SetRenderer(&renderer);
+  s.SetupBoard(test::Shape({{-150, -87}, {150, 87}}, {{0, 1}}));
+  s.board.FillEdge(*s.board.FindDrawableEdge(0, 1));
+  s.w.Frames(20);
+  const Bitmap picture = renderer.Snapshot();
+  const Color background = picture.At(0, 0);
+  const float full = test::BoardScene::kEdge.b - background.b;
+  float least = 1e9f, most = 0;
+  for (int row = 110; row <= 190; ++row) {  // the edge's middle, away from the dots
+    float covered = 0;
+    for (int x = 0; x < kSmall.x; ++x) covered += (picture.At(x, row).b - background.b) / full;
+    least = std::min(least, covered);
+    most = std::max(most, covered);
+  }
+  EXPECT_GT(least, 20.f) << "the edge crosses these rows";
+  EXPECT_LT(most - least, 0.3f) << "pixels of edge per row, from " << least << " to " << most;
+}
+
 }  // namespace
 }  // namespace ub
