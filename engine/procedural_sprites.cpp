@@ -17,6 +17,12 @@ ShapeCanvas PixelCanvas(int w, int h) { return ShapeCanvas(w, h, float(std::max(
 
 Vec2 Middle(int w, int h) { return {w * 0.5f, h * 0.5f}; }
 
+// Line pictures keep clear rows above and below their strokes, about a sixteenth of their
+// height: a line is drawn from a mipmap level of up to two texels a pixel, so its
+// rectangle's long sides then fall on clear texels and a turned line fades out smoothly
+// instead of ending in the stair steps of the rectangle's edge.
+float LineMargin(int heightPx) { return std::max(1.f, std::round(heightPx / 16.f)); }
+
 }  // namespace
 
 Bitmap Circle(int diameterPx) {
@@ -65,7 +71,8 @@ SpritePicture Capsule(int lengthPx, int thicknessPx) {
   const int length = std::max(lengthPx, thicknessPx);
   ShapeCanvas canvas = PixelCanvas(length, thicknessPx);
   const float r = thicknessPx * 0.5f;
-  canvas.Add([&](Vec2 p) { return Sdf::Segment(p, {r, r}, {length - r, r}, thicknessPx - 1.f); });
+  const float width = std::max(thicknessPx - 1 - 2 * LineMargin(thicknessPx), 1.f);
+  canvas.Add([&](Vec2 p) { return Sdf::Segment(p, {r, r}, {length - r, r}, width); });
   const int cap = std::min(int(std::ceil(r)), std::max((length - 1) / 2, 0));
   return {canvas.ToBitmap(), {cap, 0, cap, 0}};
 }
@@ -74,7 +81,7 @@ SpritePicture ThinLine(int lengthPx, int heightPx, float thicknessPx) {
   const int length = std::max(lengthPx, heightPx);
   ShapeCanvas canvas = PixelCanvas(length, heightPx);
   const float r = heightPx * 0.5f;
-  const float t = std::clamp(thicknessPx, 1.f, std::max(heightPx - 1.f, 1.f));
+  const float t = std::clamp(thicknessPx, 1.f, std::max(heightPx - 2 * LineMargin(heightPx), 1.f));
   canvas.Add([&](Vec2 p) { return Sdf::Segment(p, {r, r}, {length - r, r}, t - 1); });
   const int cap = std::min(int(std::ceil(r)), std::max((length - 1) / 2, 0));
   return {canvas.ToBitmap(), {cap, 0, cap, 0}};
@@ -84,9 +91,10 @@ SpritePicture DoubleLine(int lengthPx, int heightPx, float thicknessPx) {
   const int length = std::max(lengthPx, heightPx);
   ShapeCanvas canvas = PixelCanvas(length, heightPx);
   const float r = heightPx * 0.5f;
-  // Each line sits half a pixel inside its edge of the picture, like the capsule's outline.
-  const float t = std::clamp(thicknessPx, 1.f, std::max(heightPx * 0.5f - 0.5f, 1.f));
-  for (float y : {0.5f + t * 0.5f, heightPx - 0.5f - t * 0.5f})
+  // Each line's outer side sits where the capsule's does.
+  const float m = LineMargin(heightPx);
+  const float t = std::clamp(thicknessPx, 1.f, std::max(heightPx * 0.5f - m, 1.f));
+  for (float y : {m + t * 0.5f, heightPx - m - t * 0.5f})
     canvas.Add([&](Vec2 p) { return Sdf::Segment(p, {r, y}, {length - r, y}, t - 1); });
   const int cap = std::min(int(std::ceil(r)), std::max((length - 1) / 2, 0));
   return {canvas.ToBitmap(), {cap, 0, cap, 0}};
@@ -161,6 +169,7 @@ SpritePicture DrawSprite(SpriteId id, int sizePx) {
   namespace I = ProceduralIcons;
   if (sizePx <= 0) return {};
   const int line = std::max(sizePx / 2, 1);  // height of the line sprites
+  const float stroke = line - 2 * S::LineMargin(line);  // the capsule's visible thickness
   switch (id) {
     case SpriteId::Circle: return {S::Circle(sizePx)};
     case SpriteId::Ring: return {S::Ring(sizePx, std::max(sizePx / 12.f, 1.5f))};
@@ -171,8 +180,8 @@ SpritePicture DrawSprite(SpriteId id, int sizePx) {
     case SpriteId::Triangle: return {S::Triangle(sizePx)};
     // Proportions of the board's lines: an idle line 5/6 as thick as a drawn one, and a
     // double line of two strokes a third of the height each.
-    case SpriteId::ThinLine: return S::ThinLine(sizePx, line, line * 5 / 6.f);
-    case SpriteId::DoubleLine: return S::DoubleLine(sizePx, line, line / 3.f);
+    case SpriteId::ThinLine: return S::ThinLine(sizePx, line, stroke * 5 / 6.f);
+    case SpriteId::DoubleLine: return S::DoubleLine(sizePx, line, stroke / 3.f);
     case SpriteId::BoldChevron: return {S::BoldChevron(sizePx)};
     case SpriteId::Hand: return {I::Hand(sizePx)};
     case SpriteId::Lock: return {I::Lock(sizePx)};

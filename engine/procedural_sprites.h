@@ -21,11 +21,13 @@ Bitmap Ring(int diameterPx, float thicknessPx);
 Bitmap SoftGlow(int diameterPx);
 // A filled rounded rectangle, sliced so the corners keep their shape at any size.
 SpritePicture RoundedRect(int widthPx, int heightPx, float radiusPx);
-// A horizontal line with round caps, lengthPx x thicknessPx. Its caps are the left and
-// right borders, so stretching it along x keeps them round.
+// A horizontal line with round caps in a lengthPx x thicknessPx picture. Its caps are the
+// left and right borders, so stretching it along x keeps them round. Every line picture
+// leaves a few clear rows above and below, so the sides of the rectangle it is drawn on
+// never cut through its edge.
 SpritePicture Capsule(int lengthPx, int thicknessPx);
-// A round-capped line thinner than its picture, centred across it with clear rows above
-// and below, so it can share a rectangle with a full-height capsule and read thinner.
+// A round-capped line thinner than the capsule, centred across its picture, so it can
+// share a rectangle with a capsule and read thinner.
 SpritePicture ThinLine(int lengthPx, int heightPx, float thicknessPx);
 // Two round-capped lines along the top and the bottom of the picture, clear between them.
 SpritePicture DoubleLine(int lengthPx, int heightPx, float thicknessPx);

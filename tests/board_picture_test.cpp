@@ -1,7 +1,9 @@
 // The board as drawn: normal, arrow and repeat edges idle and drawn, dots and a ripple,
-// saved as board.png next to the test program for a look by eye.
+// saved as board.png next to the test program for a look by eye; and the smoothness of
+// one dot and one vertical edge, read from the pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/render/surface_renderer.h"
@@ -52,6 +54,79 @@ TEST(BoardPicture, EdgesReadByShapeAndColour) {
   EXPECT_NEAR(idle.r, idle.b, 0.2f);
   EXPECT_EQ(at({0, -70}), background.color) << "a double line is clear in the middle";
   EXPECT_NE(at({-100, -70}), background.color) << "a full repeat is one thick line";
+}
+
+// One drawn vertical edge between two dots, on whole pixels and centred on a pixel
+// boundary: the edge's two triangles meet without a step, so every row across the edge
+// is the same; and each dot, with its light ring, is its own mirror image left to right,
+// with nothing cut at its right side.
+TEST(BoardPicture, DotAndVerticalEdgeAreSmoothAndWhole) {
+  constexpr Int2 kSmall{240, 400};
+  test::BoardScene s;
+  SurfaceRenderer renderer(kSmall);
+  ASSERT_TRUE(renderer.ok());
+  s.w.device.SetScreenSize(kSmall);
+  s.w.device.SetRenderer(&renderer);
+  s.SetupBoard(test::Shape({{0, -120}, {0, 120}}, {{0, 1}}));
+  s.board.FillEdge(*s.board.FindDrawableEdge(0, 1));
+  s.w.Frames(20);
+  const Bitmap picture = renderer.Snapshot();
+  auto differ = [](Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 3.f / 255;
+  };
+
+  // Rows across the edge's middle, well away from the dots (rows 0..399, y down).
+  const int middle = kSmall.x / 2;
+  std::vector<Color> first;
+  for (int x = middle - 30; x < middle + 30; ++x) first.push_back(picture.At(x, 200));
+  int ink = 0;
+  for (const Color& c : first) ink += differ(c, first.front());
+  ASSERT_GE(ink, 15) << "the edge is drawn";
+  int stepRow = -1;
+  for (int row = 110; row <= 290 && stepRow < 0; ++row)
+    for (int x = middle - 30; x < middle + 30; ++x)
+      if (differ(picture.At(x, row), first[size_t(x - middle + 30)])) stepRow = row;
+  EXPECT_EQ(stepRow, -1) << "a row across the edge that differs from its middle row";
+
+  // The dots' rows, mirrored about the boundary between columns middle - 1 and middle.
+  for (int centreRow : {200 - 120, 200 + 120}) {
+    int unlike = 0, ringColumns = 0;
+    for (int row = centreRow - 30; row <= centreRow + 30; ++row)
+      for (int d = 0; d < 40; ++d) {
+        const Color left = picture.At(middle - 1 - d, row), right = picture.At(middle + d, row);
+        unlike += differ(left, right);
+        ringColumns += row == centreRow && left.r > 0.9f && left.g > 0.8f;
+      }
+    EXPECT_EQ(unlike, 0) << "pixels unlike their mirror image around the dot in row " << centreRow;
+    EXPECT_GT(ringColumns, 0) << "the light ring shows on the dot's middle row";
+  }
+}
+
+// A drawn edge turned a third of the way to vertical: anti-aliased, each row crosses the
+// same amount of it. An edge whose sides were cut hard by its rectangle would cover a
+// whole number of pixels a row, jumping by a pixel from row to row along its stair steps.
+TEST(BoardPicture, TurnedEdgeCoversEveryRowAlike) {
+  constexpr Int2 kSmall{400, 300};
+  test::BoardScene s;
+  SurfaceRenderer renderer(kSmall);
+  ASSERT_TRUE(renderer.ok());
+  s.w.device.SetScreenSize(kSmall);
+  s.w.device.SetRenderer(&renderer);
+  s.SetupBoard(test::Shape({{-150, -87}, {150, 87}}, {{0, 1}}));
+  s.board.FillEdge(*s.board.FindDrawableEdge(0, 1));
+  s.w.Frames(20);
+  const Bitmap picture = renderer.Snapshot();
+  const Color background = picture.At(0, 0);
+  const float full = test::BoardScene::kEdge.b - background.b;
+  float least = 1e9f, most = 0;
+  for (int row = 110; row <= 190; ++row) {  // the edge's middle, away from the dots
+    float covered = 0;
+    for (int x = 0; x < kSmall.x; ++x) covered += (picture.At(x, row).b - background.b) / full;
+    least = std::min(least, covered);
+    most = std::max(most, covered);
+  }
+  EXPECT_GT(least, 20.f) << "the edge crosses these rows";
+  EXPECT_LT(most - least, 0.3f) << "pixels of edge per row, from " << least << " to " << most;
 }
 
 }  // namespace

@@ -90,17 +90,18 @@ TEST(ProceduralSpritesTest, SlicedShapesKeepCornersInsideBorders) {
   EXPECT_EQ(AlphaAt(capsule.bitmap, 50, 10), 255);
 }
 
-// Columns of a line sprite's stretched middle, read top to bottom: the thin line is clear
-// above and below, the double line clear in the middle, and both keep round caps.
+// Columns of a line sprite's stretched middle, read top to bottom: every line leaves its
+// outer rows clear (the sides of its rectangle must not cut through its edge), the thin
+// line more, the double line is clear in the middle, and all keep round caps.
 TEST(ProceduralSpritesTest, BoardLinesShareTheCapsuleShapeWithTheirOwnProfile) {
   struct Case {
     SpriteId id;
     std::vector<std::pair<int, bool>> rows;  // row of the middle column, covered
   };
   const Case cases[] = {
-      {SpriteId::Capsule, {{1, true}, {16, true}, {30, true}}},
-      {SpriteId::ThinLine, {{0, false}, {4, true}, {16, true}, {27, true}, {31, false}}},
-      {SpriteId::DoubleLine, {{1, true}, {8, true}, {16, false}, {23, true}, {30, true}}},
+      {SpriteId::Capsule, {{0, false}, {3, true}, {16, true}, {28, true}, {31, false}}},
+      {SpriteId::ThinLine, {{0, false}, {3, false}, {6, true}, {16, true}, {25, true}, {28, false}}},
+      {SpriteId::DoubleLine, {{0, false}, {3, true}, {7, true}, {16, false}, {24, true}, {28, true}, {31, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(SpriteName(c.id));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/render/software_geometry.h"
+#include "engine/render/draw_item_geometry.h"
 #include "engine/render/texture_upload.h"
 
 namespace ub {
@@ -18,28 +18,6 @@ constexpr int kMaxTextPixels = 8192;  // per side of a text's rect
 
 uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-// The mipmap level for a mesh: about one texel per pixel. Taken from its first triangle;
-// a mesh is mostly drawn at one scale.
-int LevelFor(const DrawMesh& mesh, const Bitmap& bitmap) {
-  const auto& v = mesh.vertices;
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const DrawVertex &a = v[size_t(mesh.indices[i])], &b = v[size_t(mesh.indices[i + 1])],
-                     &c = v[size_t(mesh.indices[i + 2])];
-    float screen = std::abs((b.position - a.position).Cross(c.position - a.position));
-    Vec2 tb = b.uv - a.uv, tc = c.uv - a.uv;
-    float texels = std::abs(tb.Cross(tc)) * float(bitmap.width) * float(bitmap.height);
-    if (screen < 1e-3f || texels <= 0) continue;
-    float ratio = std::sqrt(texels / screen);
-    int level = 0;
-    while (ratio >= 2 && (bitmap.width >> (level + 1)) > 0 && (bitmap.height >> (level + 1)) > 0) {
-      ratio /= 2;
-      ++level;
-    }
-    return level;
-  }
-  return 0;
-}
 
 bool SameOwner(const std::weak_ptr<const Sprite>& a, const SpriteRef& b) {
   return !a.owner_before(b) && !b.owner_before(a);
@@ -52,8 +30,6 @@ SdlDrawer::SdlDrawer(SDL_Renderer* renderer, std::filesystem::path fontDir)
   Bitmap white(1, 1);
   white.Set(0, 0, Color::White());
   white_ = UploadTexture(renderer_, white, false);
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlDrawer::~SdlDrawer() {
@@ -100,7 +76,7 @@ void SdlDrawer::DrawMeshItem(const DrawMesh& mesh) {
   if (mesh.vertices.empty() || mesh.indices.empty()) return;
   for (int i : mesh.indices)
     if (i < 0 || i >= int(mesh.vertices.size())) return;
-  const int level = mesh.sprite ? LevelFor(mesh, mesh.sprite->bitmap) : 0;
+  const int level = mesh.sprite ? MipLevelFor(mesh, mesh.sprite->bitmap) : 0;
   SDL_Texture* texture = mesh.sprite ? TextureFor(mesh.sprite, level) : white_;
   if (!texture) return;
   std::vector<SDL_Vertex> vertices;
@@ -108,8 +84,7 @@ void SdlDrawer::DrawMeshItem(const DrawMesh& mesh) {
   for (const DrawVertex& v : mesh.vertices)
     vertices.push_back({{v.position.x, float(outputHeight_) - v.position.y}, Bytes(v.color), {v.uv.x, v.uv.y}});
   std::vector<int> indices = mesh.indices;
-  int extent = mesh.sprite ? std::max(mesh.sprite->bitmap.width, mesh.sprite->bitmap.height) >> level : 1;
-  Submit(texture, vertices, indices, extent);
+  Submit(texture, vertices, indices);
 }
 
 SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite, int level) {
@@ -160,43 +135,18 @@ void SdlDrawer::DrawTextItem(const DrawText& text) {
   const TextTexture* t = TextureFor(text, scale);
   if (!t) return;
 
-  // The texture's corners in local units: texels are laid over the rect, the overhang
-  // continues at the same density.
-  float ux = text.rect.width / t->rectWidth, uy = text.rect.height / t->rectHeight;
-  float left = text.rect.x - t->leftOverhang * ux, right = left + t->width * ux;
-  float top = text.rect.y + text.rect.height, bottom = top - t->height * uy;
-  Vec2 corners[4] = {m.Apply({left, top}), m.Apply({right, top}), m.Apply({right, bottom}), m.Apply({left, bottom})};
-  // Upright and unscaled on screen: put texels on whole pixels so glyphs stay sharp.
-  bool upright = std::abs(m.b) < 1e-5f && std::abs(m.c) < 1e-5f && m.a > 0 && std::abs(m.a - m.d) < 1e-5f * m.a;
-  if (upright) {
-    Vec2 tl{std::round(corners[0].x), std::round(corners[0].y)};
-    float w = float(t->width), h = float(t->height);
-    corners[0] = tl;
-    corners[1] = {tl.x + w, tl.y};
-    corners[2] = {tl.x + w, tl.y - h};
-    corners[3] = {tl.x, tl.y - h};
-  }
+  Vec2 corners[4];
+  TextCorners(text, {t->width, t->height, t->leftOverhang, t->rectWidth, t->rectHeight}, corners);
   SDL_Color c = Bytes(text.color);
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   std::vector<SDL_Vertex> quad(4);
   for (int i = 0; i < 4; ++i) quad[size_t(i)] = {{corners[i].x, float(outputHeight_) - corners[i].y}, c, uv[i]};
   std::vector<int> indices = {0, 1, 2, 0, 2, 3};
-  Submit(t->texture, quad, indices, std::max(t->width, t->height));
+  Submit(t->texture, quad, indices);
 }
 
-void SdlDrawer::Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
-                       int textureExtent) {
-  if (!software_) {
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-    return;
-  }
-  SplitForSoftwareRenderer(vertices, indices, textureExtent);
-  // One triangle at a time: SDL would take a pair for a copy of a rectangle.
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    SDL_Vertex triangle[3] = {vertices[size_t(indices[i])], vertices[size_t(indices[i + 1])],
-                              vertices[size_t(indices[i + 2])]};
-    SDL_RenderGeometry(renderer_, texture, triangle, 3, nullptr, 0);
-  }
+void SdlDrawer::Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
 }
 
 void SdlDrawer::Prune() {

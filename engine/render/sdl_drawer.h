@@ -1,10 +1,11 @@
 #pragma once
-// Draws a frame's draw list onto an SDL renderer (a window's, or the software one on a
-// surface). Screen y runs up in the list and down in SDL; the drawer flips it.
+// Draws a frame's draw list onto a window's accelerated SDL renderer (in memory and in
+// software, SurfaceDrawer does this job). Screen y runs up in the list and down in SDL;
+// the drawer flips it.
 // Textures are made on first use and kept: per sprite until the sprite dies, per text
 // until it has not been drawn for a few frames. A sprite shown at half its pixels or less
 // is drawn from a smaller copy (a mipmap level), since SDL samples at most 2x2 texels
-// (the software renderer only one) and would skip over the rest.
+// and would skip over the rest.
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -54,12 +55,10 @@ class SdlDrawer {
   void DrawTextItem(const DrawText& text);
   SDL_Texture* TextureFor(const SpriteRef& sprite, int level);
   const TextTexture* TextureFor(const DrawText& text, float pixelsPerUnit);
-  // Hands triangles to SDL; for the software renderer, in pieces it draws correctly.
-  void Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, int textureExtent);
+  void Submit(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
   void Prune();
 
   SDL_Renderer* renderer_;
-  bool software_ = false;
   FontRasterizer fonts_;
   SDL_Texture* white_ = nullptr;
   std::map<const Sprite*, SpriteTexture> sprites_;

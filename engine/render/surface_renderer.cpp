@@ -1,12 +1,6 @@
 #include "engine/render/surface_renderer.h"
 
-#include <SDL.h>
-
-#include <cstring>
-#include <string>
-
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/render/png_writer.h"
 #include "engine/ui/ui_draw_builder.h"
 
@@ -16,28 +10,17 @@ SurfaceRenderer::SurfaceRenderer(Int2 size, std::filesystem::path fontDir) : fon
   Resize(size);
 }
 
-SurfaceRenderer::~SurfaceRenderer() { Release(); }
-
-void SurfaceRenderer::Release() {
-  drawer_.reset();  // its textures belong to the renderer
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
-  renderer_ = nullptr;
-  surface_ = nullptr;
-}
+SurfaceRenderer::~SurfaceRenderer() = default;
 
 void SurfaceRenderer::Resize(Int2 size) {
-  Release();
   size_ = size;
-  if (size.x <= 0 || size.y <= 0) return;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  if (!renderer_) {
-    Log::Error(std::string("SurfaceRenderer: cannot draw in memory: ") + SDL_GetError());
-    Release();
+  if (size.x <= 0 || size.y <= 0) {
+    frame_ = {};
+    drawer_.reset();
     return;
   }
-  drawer_ = std::make_unique<SdlDrawer>(renderer_, fontDir_);
+  frame_ = Bitmap(size.x, size.y);
+  if (!drawer_) drawer_ = std::make_unique<SurfaceDrawer>(fontDir_);
 }
 
 void SurfaceRenderer::Draw(Engine& engine) {
@@ -46,22 +29,9 @@ void SurfaceRenderer::Draw(Engine& engine) {
 }
 
 void SurfaceRenderer::Draw(const DrawList& list) {
-  if (!drawer_) return;
-  drawer_->Draw(list);
-  SDL_RenderFlush(renderer_);
+  if (drawer_) drawer_->Draw(list, frame_);
 }
 
-Bitmap SurfaceRenderer::Snapshot() const {
-  if (!surface_) return {};
-  Bitmap out(surface_->w, surface_->h);
-  SDL_LockSurface(surface_);
-  for (int y = 0; y < surface_->h; ++y)
-    std::memcpy(out.Pixel(0, y), static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch,
-                size_t(surface_->w) * 4);
-  SDL_UnlockSurface(surface_);
-  return out;
-}
-
-bool SurfaceRenderer::SavePng(const std::filesystem::path& file) const { return WritePng(file, Snapshot()); }
+bool SurfaceRenderer::SavePng(const std::filesystem::path& file) const { return WritePng(file, frame_); }
 
 }  // namespace ub

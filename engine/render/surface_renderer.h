@@ -1,15 +1,12 @@
 #pragma once
-// Draws frames in memory with SDL's software renderer, for headless runs and tests: no
-// display needed. The picture can be read back or saved as a PNG.
+// Draws frames in memory, for headless runs and tests: no display needed. The picture can
+// be read back or saved as a PNG.
 #include <filesystem>
 #include <memory>
 
 #include "../bitmap.h"
 #include "../frame_renderer.h"
-#include "sdl_drawer.h"
-
-struct SDL_Surface;
-struct SDL_Renderer;
+#include "surface_drawer.h"
 
 namespace ub {
 
@@ -20,26 +17,24 @@ class SurfaceRenderer : public FrameRenderer {
   SurfaceRenderer(const SurfaceRenderer&) = delete;
   SurfaceRenderer& operator=(const SurfaceRenderer&) = delete;
 
-  // The engine's UI at the engine's screen size (the surface follows size changes).
+  // The engine's UI at the engine's screen size (the picture follows size changes).
   void Draw(Engine& engine) override;
   void Draw(const DrawList& list);
 
   Int2 size() const { return size_; }
   bool ok() const { return drawer_ != nullptr; }
-  const SdlDrawer* drawer() const { return drawer_.get(); }
+  const SurfaceDrawer* drawer() const { return drawer_.get(); }
   // The last frame, row 0 at the top.
-  Bitmap Snapshot() const;
+  Bitmap Snapshot() const { return frame_; }
   bool SavePng(const std::filesystem::path& file) const;
 
  private:
   void Resize(Int2 size);
-  void Release();
 
   std::filesystem::path fontDir_;
   Int2 size_{};
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<SdlDrawer> drawer_;
+  Bitmap frame_;
+  std::unique_ptr<SurfaceDrawer> drawer_;
 };
 
 }  // namespace ub

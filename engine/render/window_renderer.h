@@ -1,15 +1,20 @@
 #pragma once
 // Draws frames into a window with SDL's renderer: accelerated with vsync when the machine
-// has it, else in software. Sized by the renderer's output in pixels (high-DPI aware).
+// has it. Without, the frame is drawn in memory as headless runs draw it (SDL's own
+// software drawing misplaces texels and steps along triangle edges) and copied to the
+// window. Sized by the renderer's output in pixels (high-DPI aware).
 #include <memory>
 #include <string>
 
+#include "../bitmap.h"
 #include "../frame_renderer.h"
 #include "../math.h"
 #include "sdl_drawer.h"
+#include "surface_drawer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace ub {
 
@@ -26,10 +31,14 @@ class WindowRenderer : public FrameRenderer {
   Int2 OutputSize() const;
 
  private:
-  explicit WindowRenderer(SDL_Renderer* renderer);
+  WindowRenderer(SDL_Renderer* renderer, bool software);
+  void DrawInMemory(const DrawList& list);
 
   SDL_Renderer* renderer_;
-  std::unique_ptr<SdlDrawer> drawer_;
+  std::unique_ptr<SdlDrawer> drawer_;          // accelerated
+  std::unique_ptr<SurfaceDrawer> inMemory_;    // software: the frame in memory, then copied
+  Bitmap frame_;
+  SDL_Texture* frameTexture_ = nullptr;
 };
 
 }  // namespace ub

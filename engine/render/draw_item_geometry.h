@@ -1,0 +1,22 @@
+#pragma once
+// What both drawers work out the same way from a draw item: the mipmap level a mesh is
+// drawn from, and where a rasterised text's pixels go on screen.
+#include "../bitmap.h"
+#include "../ui/draw_list.h"
+
+namespace ub {
+
+// The mipmap level for a mesh: about one texel per pixel, so no texel is skipped. Taken
+// from its first triangle; a mesh is mostly drawn at one scale.
+int MipLevelFor(const DrawMesh& mesh, const Bitmap& bitmap);
+
+// A text's pixels as laid out by the font rasteriser, and their size in whole pixels.
+struct TextPixels {
+  int width = 0, height = 0, leftOverhang = 0, rectWidth = 0, rectHeight = 0;
+};
+
+// The four screen corners (y up) of a text's pixels, top left first, going clockwise.
+// Upright and unscaled texts are put on whole pixels so glyphs stay sharp.
+void TextCorners(const DrawText& text, const TextPixels& pixels, Vec2 (&corners)[4]);
+
+}  // namespace ub
