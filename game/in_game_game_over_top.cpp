@@ -75,6 +75,8 @@ Routine InGameGameOverTop::MoveMiniStar(float start, float end, std::function<vo
   const std::vector<int> order = GenRandomOrder(n);
   Random& random = engine().random();
   const Vec3 target = star.Get() ? star.Get()->transform().position() : Vec3{};
+  const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  const Vec3 origin = canvas ? canvas->transform().position() : Vec3{};
   float tMin = 10, tMax = 0.1f;
   for (int i = 0; i < n; ++i) {
     GameObject* mini = miniStars[size_t(i)].Get();
@@ -83,8 +85,10 @@ Routine InGameGameOverTop::MoveMiniStar(float start, float end, std::function<vo
     const float f = random.Range(0.9f, 1.1f);
     const Vec3 v = target - mini->transform().position();
     const Vec3 p{-v.y, v.x, v.z};
-    // The control point is a world position of its own, not an offset from the start.
-    const Vec3 c = p * random.Range(0.f, 1.2f) + v * random.Range(0.f, 0.5f);
+    // The control point is a position of its own, not an offset from the start, taken
+    // from the screen's centre (the world's origin where the sequence was designed), so
+    // the stars swing around the middle rather than into a corner.
+    const Vec3 c = origin + p * random.Range(0.f, 1.2f) + v * random.Range(0.f, 0.5f);
     const float delay = (1.f / float(n)) * f * float(order[size_t(i)]);
     MoveStar(*mini, c, target, d, delay);
     tMin = std::min(tMin, d + delay);

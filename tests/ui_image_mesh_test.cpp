@@ -51,6 +51,13 @@ TEST(ImageMesh, HorizontalFillCutsTheQuadAndItsUvs) {
   EXPECT_FLOAT_EQ(maxU, 0.25f);
   bar.fillOrigin = 1;  // from the right
   EXPECT_EQ(Columns(MeshOf(bar), w), (std::vector<float>{50, 100}));
+  // On a picture with borders the filled part is sliced, so its ends stay round.
+  auto capsule = std::make_shared<Sprite>();
+  capsule->bitmap = Bitmap(64, 20);
+  capsule->border[0] = capsule->border[2] = 10;
+  bar.sprite = capsule;
+  bar.fillOrigin = 0;
+  EXPECT_EQ(Columns(MeshOf(bar), w), (std::vector<float>{-100, -90, -60, -50}));
   bar.fillAmount = 0;
   std::vector<DrawItem> none;
   bar.Draw(none, 1);

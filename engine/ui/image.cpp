@@ -100,8 +100,8 @@ void Image::Draw(std::vector<DrawItem>& out, float alpha) const {
   Color c = DrawColor(alpha);
   DrawMesh mesh;
   mesh.sprite = sprite;
-  bool sliced = type == Type::Sliced && sprite &&
-                (sprite->border[0] || sprite->border[1] || sprite->border[2] || sprite->border[3]);
+  bool bordered = sprite && (sprite->border[0] || sprite->border[1] || sprite->border[2] || sprite->border[3]);
+  bool sliced = type == Type::Sliced && bordered;
   if (preserveAspect && type != Type::Sliced) r = Fitted(r, sprite.get());
 
   if (sliced) {
@@ -126,7 +126,9 @@ void Image::Draw(std::vector<DrawItem>& out, float alpha) const {
         if (fromEnd) part.y = r.y + r.height - part.height;
         else uv.y = 1 - amount;
       }
-      AppendQuad(mesh, m, part, uv, c);
+      // A bar on a picture with borders (a capsule) keeps its round ends as it fills.
+      if (bordered) AppendSliced(mesh, m, part, *sprite, pixelsPerUnitMultiplier, c);
+      else AppendQuad(mesh, m, part, uv, c);
     }
   } else {
     AppendQuad(mesh, m, r, {0, 0, 1, 1}, c);
