@@ -203,10 +203,17 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
       throw Fault{"expected a number of lines from 0, found " + Quoted(word)};
     c.text = reader.Rest();
     if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "wheel") {
+    c.verb = ScenarioVerb::Wheel;
+    c.points.push_back(Point(reader));
+    const std::string word = Word(reader, "a number of notches");
+    std::optional<double> notches = Number(word);
+    if (!notches || std::fabs(*notches) > 100) throw Fault{"expected a number of notches, found " + Quoted(word)};
+    c.seconds = *notches;
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, set-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill), found " +
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

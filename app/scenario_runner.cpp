@@ -158,6 +158,11 @@ class Runner {
         player.Lift();
         return true;
       }
+      case ScenarioVerb::Wheel:
+        life_->device().Wheel(SceneQuery(life_->engine()).ToScreen({c.points[0].x, c.points[0].y}),
+                              {0, float(c.seconds)});
+        Frames(1);
+        return true;
       case ScenarioVerb::Stroke: return Stroke(c);
       case ScenarioVerb::Back:
         life_->device().PressBack();

@@ -2,7 +2,7 @@
 // One row of the shape grid: the shapes at 2 x row and 2 x row + 1.
 #include "core/pack_data.h"
 #include "core/segment_generator.h"
-#include "framework/end_less_scroller.h"
+#include "framework/end_less_scroll_cell.h"
 #include "menu/menu_shapes_icon.h"
 #include "player/pack_state.h"
 

@@ -15,7 +15,15 @@ ListArea AddListArea(GameObject& panel, float top, float bottom) {
   rt.SetPivot({0.5f, 1});
   rt.SetSizeDelta({0, 0});
   rt.SetAnchoredPosition({0, 0});
-  return {viewport, content};
+  viewport.AddComponent<RectMask2D>();
+  // The viewport takes drags anywhere in it, also between the cells.
+  Image& catcher = viewport.AddComponent<Image>();
+  catcher.color = Color{0, 0, 0, 0};
+  ScrollRect& scroll = viewport.AddComponent<ScrollRect>();
+  scroll.content = content;
+  scroll.horizontal = false;
+  scroll.vertical = true;
+  return {viewport, content, scroll};
 }
 
 }  // namespace ub

@@ -16,11 +16,13 @@ MenuShapesController& AddShapeGridPanel(GameObject& root);
 MenuFog& AddMenuFog(GameObject& root);
 MenuExitPopup& AddExitPopup(GameObject& root);
 
-// A list area under `panel` between `top` and `bottom` canvas units from its edges: the
-// viewport, with the content anchored at its top.
+// A vertical list under `panel` between `top` and `bottom` canvas units from its edges:
+// the viewport, which clips what it shows and scrolls by drag, fling and wheel, with the
+// content anchored at its top.
 struct ListArea {
   GameObject& viewport;
   GameObject& content;
+  ScrollRect& scroll;
 };
 ListArea AddListArea(GameObject& panel, float top, float bottom);
 

@@ -102,7 +102,7 @@ MenuShapesController& AddShapeGridPanel(GameObject& root) {
   auto& scroller = list.viewport.AddComponent<MenuShapesScroller>();
   scroller.cellRoot = list.content;
   scroller.contentRoot = list.content;
-  scroller.viewport = list.viewport;
+  scroller.scrollRect = list.scroll;
   scroller.cellHeight = kGridCellHeight;
   scroller.offsetTop = 20;
   scroller.offsetBot = 20;
