@@ -27,7 +27,7 @@ MenuShapesIcon& AddShapeIcon(GameObject& row, SpriteLibrary& sprites, const std:
   plate.color = kGridIconPlate;
   auto& icon = object.AddComponent<MenuShapesIcon>();
   Image& lineBg = PlaceElement(object, "LineBg", {0.5f, 0.5f}, {0, 0}, {220, 220}).AddComponent<Image>();
-  lineBg.color = Color{1, 1, 1, 0.10f};
+  lineBg.color = Color{1, 1, 1, 0.06f};
   lineBg.preserveAspect = true;
   lineBg.raycastTarget = false;
   icon.lineBg = lineBg;
