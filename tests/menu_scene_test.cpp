@@ -123,6 +123,22 @@ TEST_F(MenuSceneTest, ANewPlayerSeesTheFirstPackOpenAndTheOthersLocked) {
   EXPECT_TRUE(Menu().menuPacks->gameObject().activeSelf());
 }
 
+// A video is available, but offline no locked pack offers it, and each says why.
+TEST_F(MenuSceneTest, OfflineTheLockedPacksShowNoInternetAndOfferNoVideo) {
+  MenuPacksItem& locked = Item(2);
+  EXPECT_TRUE(locked.rewardedVideoButton->interactable());
+  EXPECT_FALSE(locked.noInternetIcon->gameObject().activeSelf());
+  world.device.SetInternetReachable(false);
+  world.Frames(1);
+  EXPECT_FALSE(locked.rewardedVideoButton->interactable());
+  EXPECT_TRUE(locked.noInternetIcon->gameObject().activeSelf());
+  Tap(*locked.rewardedVideoButton);
+  EXPECT_EQ(ads.videoShows, 0);
+  world.device.SetInternetReachable(true);
+  world.Frames(1);
+  EXPECT_TRUE(locked.rewardedVideoButton->interactable());
+}
+
 // With n shapes completed, shapes 0..n-1 are drawn, shape n carries the pointer and later
 // ones are locked; the last row of an odd pack has only its left icon.
 TEST_F(MenuSceneTest, TheGridShowsEachShapeByTheProgress) {
