@@ -42,7 +42,7 @@ MenuPacksItem& AddPackItem(GameObject& content, SpriteLibrary& sprites, int pack
                                    Color{1, 1, 1, 0.14f});
   item.packIcon = AddPackPicture(object, "PackIcon", sprites, SpriteId::Circle, {0, 0.5f}, {70, 0}, {76, 76},
                              Color::White());
-  Text& name = AddLabel(object, "PackName", 40, FontStyle::Bold, {0, 0.5f}, {310, 0}, {360, 60});
+  Text& name = AddLabel(object, "PackName", 36, FontStyle::Bold, {0, 0.5f}, {310, 0}, {360, 60});
   name.alignment = TextAnchor::MiddleLeft;
   item.packName = name;
   Text& progress = AddLabel(object, "PackProgressState", 36, FontStyle::Bold, {1, 0.5f}, {-80, 0}, {130, 56});
@@ -65,7 +65,7 @@ MenuPacksItem& AddPackItem(GameObject& content, SpriteLibrary& sprites, int pack
   item.lockBg = shade.gameObject();
   item.lockIcon = AddPackPicture(lock, "LockIcon", sprites, SpriteId::Lock, {0, 0.5f}, {70, 0}, {64, 64}, kUiNearWhite)
                       .gameObject();
-  Button& video = AddRoundButton(lock, "RewardedVideoButton", sprites, SpriteId::Video, {1, 0.5f}, {-100, 0}, 104);
+  Button& video = AddRoundButton(lock, "RewardedVideoButton", sprites, SpriteId::Video, {1, 0.5f}, {-66, 0}, 96);
   item.rewardedVideoButton = video;
   Image& offline = AddPackPicture(video.gameObject(), "NoInternetIcon", sprites, SpriteId::Ring, {1, 1}, {-12, -12},
                               {36, 36}, Color::Bytes(255, 120, 100));
