@@ -203,6 +203,10 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
       throw Fault{"expected a number of lines from 0, found " + Quoted(word)};
     c.text = reader.Rest();
     if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "expect-opened") {
+    c.verb = ScenarioVerb::ExpectOpened;
+    c.text = reader.Rest();
+    if (c.text.empty()) throw Fault{"expected an address, found the end of the line"};
   } else if (verb == "wheel") {
     c.verb = ScenarioVerb::Wheel;
     c.points.push_back(Point(reader));
@@ -213,7 +217,7 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, set-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel), found " +
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

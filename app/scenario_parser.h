@@ -42,6 +42,7 @@ enum class ScenarioVerb {
   AdWatch,       // the video on screen to its end, then its close button
   AdFill,        // value: "on" or "off"
   Wheel,         // points (one), seconds: the notches turned (y > 0 away from the user)
+  ExpectOpened,  // text: the address the device was last asked to open
 };
 
 struct ScenarioPoint {

@@ -163,6 +163,12 @@ class Runner {
                               {0, float(c.seconds)});
         Frames(1);
         return true;
+      case ScenarioVerb::ExpectOpened: {
+        const std::vector<std::string>& opened = life_->device().openedUrls();
+        const std::string last = opened.empty() ? "nothing" : Quoted(opened.back());
+        if (opened.empty() || opened.back() != c.text) return Fail(c, Quoted(c.text) + " opened last", last);
+        return true;
+      }
       case ScenarioVerb::Stroke: return Stroke(c);
       case ScenarioVerb::Back:
         life_->device().PressBack();

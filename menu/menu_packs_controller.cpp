@@ -1,5 +1,6 @@
 #include "menu/menu_packs_controller.h"
 
+#include "crosspromo/cross_pr_controller.h"
 #include "framework/audio_manager.h"
 #include "player/data_manager.h"
 
@@ -9,13 +10,19 @@ void MenuPacksController::Start() {
   for (Ref<MenuPacksItem>& item : listPackItems)
     if (MenuPacksItem* i = item.Get()) i->AddSelectedListener(*this, &MenuPacksController::OnPackSelected);
   if (Button* b = moreGameBtn.Get()) b->OnClick.Add(*this, &MenuPacksController::OnMoreGameClicked);
+  if (CrossPrController* promo = CrossPrController::Instance())
+    promo->AddPlayClickListener(this, [](int appIdInStore) { OnOpenGameInStoreListener(appIdInStore); });
+}
+
+void MenuPacksController::OnDestroy() {
+  if (CrossPrController* promo = CrossPrController::Instance()) promo->RemovePlayClickListener(this);
 }
 
 void MenuPacksController::OnEnable() { StartRoutine(SetupMenuVisible()); }
 
 void MenuPacksController::Update() {
-  // The other apps are promoted only once their list has come.
-  if (Button* b = moreGameBtn.Get()) b->SetInteractable(moreGamesAvailable_);
+  // The other apps are promoted only once their list has come with one to show.
+  if (Button* b = moreGameBtn.Get()) b->SetInteractable(CrossPrController::IsAvailable());
 }
 
 Routine MenuPacksController::SetupMenuVisible() {
@@ -46,7 +53,7 @@ void MenuPacksController::OnPackSelected(int packId) {
   if (state && state->canOpen()) OnPackSelectListener.Raise(packId);
 }
 
-void MenuPacksController::OnMoreGameClicked() {}
+void MenuPacksController::OnMoreGameClicked() { CrossPrController::OpenIfAvailable(); }
 
 void MenuPacksController::Reposition() {
   for (size_t i = 0; i < listPackItems.size(); ++i)

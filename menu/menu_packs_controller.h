@@ -33,6 +33,8 @@ class MenuPacksController : public Component {
   MenuPacksItem* GetItemByPackId(int packId);
   void OnPackSelected(int packId);
   void OnMoreGameClicked();
+  // The promotion's play button was used; the menu has nothing to add.
+  static void OnOpenGameInStoreListener(int appIdInStore) { (void)appIdInStore; }
   // Layout of the scene: item i at (0, -(offsetTop + (offsetMid + itemHeight) * i)).
   void Reposition();
 
@@ -40,10 +42,10 @@ class MenuPacksController : public Component {
   void Start() override;
   void OnEnable() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   Routine SetupMenuVisible();
-  bool moreGamesAvailable_ = false;
 };
 
 }  // namespace ub

@@ -108,7 +108,7 @@ MenuPacksController& AddPackListPanel(GameObject& root) {
   Text& title = AddLabel(header, "TitleText", 64, FontStyle::Bold, {0.5f, 1}, {0, -70}, {680, 90});
   title.text = "Unbroken";
   packs.leaderboardBtn = AddRoundButton(header, "LeaderboardBtn", sprites, SpriteId::Cup, {0, 0}, {90, 70}, 104);
-  packs.moreGameBtn = AddRoundButton(header, "MoreGameBtn", sprites, SpriteId::Play, {1, 0}, {-210, 70}, 104);
+  packs.moreGameBtn = AddRoundButton(header, "MoreGameBtn", sprites, SpriteId::Star, {1, 0}, {-210, 70}, 104);
   packs.settingBtn = AddRoundButton(header, "SettingBtn", sprites, SpriteId::Gear, {1, 0}, {-90, 70}, 104);
 
   AudioSource& source = panel.AddComponent<AudioSource>();
