@@ -14,6 +14,7 @@
 #include "game/game_screen_controller.h"
 #include "menu/game_load_manager.h"
 #include "menu/menu_controller.h"
+#include "player/data_manager.h"
 #include "menu/scene_const.h"
 #include "scenes/game_scene.h"
 #include "services/ad_network_views.h"
@@ -36,11 +37,20 @@ GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const
   return nullptr;
 }
 
-// From the start to the menu, where the first pack is opened and its next shape to play
-// is tapped, as a player would, each once it is shown. False when that did not happen
-// within `frames`.
+// The pack a player goes on with: the first open one with a shape still to play, else the
+// first.
+MenuPacksItem* PackToPlay(MenuPacksController& packs) {
+  for (Ref<MenuPacksItem>& ref : packs.listPackItems) {
+    MenuPacksItem* item = ref.Get();
+    if (item && item->IsOpen() && DataManager::GetFirstUncompletedShape(item->packId)) return item;
+  }
+  return packs.listPackItems.empty() ? nullptr : packs.listPackItems.front().Get();
+}
+
+// From the menu (the pack list or a pack's grid), the pack to play is opened and its next
+// shape tapped, as a player would, each once it is shown; the grid is scrolled to that
+// shape's row first. False when that did not happen within `frames`.
 bool OpenShapeFromMenu(Engine& engine, PointerPlayer& player, int frames) {
-  bool packTapped = false;
   for (int i = 0; i < frames; ++i) {
     player.Frames(1);
     GameObject* menu = engine.FindRoot(SceneConst::S0_MENU);
@@ -48,20 +58,34 @@ bool OpenShapeFromMenu(Engine& engine, PointerPlayer& player, int frames) {
     if (!menu || !loader || loader->isChangingScene()) continue;
     auto* controller = menu->GetComponent<MenuController>();
     if (!controller || !controller->menuPacks || !controller->menuShapes) continue;
-    if (!packTapped) {
-      MenuPacksItem* first = controller->menuPacks->listPackItems.empty()
-                                 ? nullptr
-                                 : controller->menuPacks->listPackItems.front().Get();
-      if (!first || !first->button || !first->button->interactable()) continue;
-      player.Tap(PointerPlayer::Centre(first->rectTransform()));
-      packTapped = true;
+    const MenuFog* fog = controller->menuFog.Get();
+    if (fog && fog->fog && fog->fog->gameObject().activeSelf()) continue;
+    MenuShapesController& shapes = *controller->menuShapes;
+    MenuPacksItem* pack = PackToPlay(*controller->menuPacks);
+    if (!pack) return false;
+    if (controller->curMenu != MenuType::Menu_Shape || !shapes.packData || shapes.packData->packId != pack->packId) {
+      if (controller->curMenu == MenuType::Menu_Shape) {
+        controller->OnBackToMenuPack();  // another pack's grid: back to the list first
+        continue;
+      }
+      if (!pack->button || !pack->button->interactable()) continue;
+      player.Tap(PointerPlayer::Centre(pack->rectTransform()));
       continue;
     }
-    MenuShapesScroller* scroller = controller->menuShapes->scroller.Get();
-    GameObject* pointer = scroller ? scroller->playPointer.Get() : nullptr;
-    if (controller->curMenu != MenuType::Menu_Shape || !pointer || !pointer->activeInHierarchy()) continue;
-    if (controller->menuFog && controller->menuFog->fog && controller->menuFog->fog->gameObject().activeSelf())
+    MenuShapesScroller* grid = shapes.scroller.Get();
+    GameObject* pointer = grid ? grid->playPointer.Get() : nullptr;
+    if (!grid || !pointer) return false;
+    if (!pointer->activeInHierarchy()) {
+      // The next shape's row is out of view: scrolled to, as a finger would.
+      const PackState* state = DataManager::GetPackState(pack->packId);
+      const int row = (state ? state->nCompletedShape() : 0) / 2;
+      if (ScrollRect* scroll = grid->scrollRect.Get(); scroll && scroll->contentRect()) {
+        scroll->StopMovement();
+        scroll->SetContentAnchoredPosition({scroll->contentRect()->anchoredPosition().x,
+                                            grid->offsetTop + grid->cellHeight * float(row)});
+      }
       continue;
+    }
     GameObject* icon = pointer->parent();
     if (!icon || !icon->rectTransform()) continue;
     player.Tap(PointerPlayer::Centre(*icon->rectTransform()));
