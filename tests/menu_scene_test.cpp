@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "framework/back_press_event.h"
+#include "framework/ucolor_utils.h"
 #include "menu/game_load_manager.h"
 #include "menu/menu_controller.h"
 #include "menu/scene_const.h"
@@ -38,6 +39,8 @@ class MenuSceneTest : public ::testing::Test {
     std::ofstream(assets.Path() / "levels" / "pack_1.json") << Pack(1, 3);
     std::ofstream(assets.Path() / "levels" / "pack_2.json") << Pack(2, 1);
     std::ofstream(assets.Path() / "levels" / "pack_3.json") << Pack(3, 4);
+    std::filesystem::copy_file(std::filesystem::path(UB_ASSET_DIR) / "pack_resources.json",
+                               assets.Path() / "pack_resources.json");
     OutsideServices services;
     services.ads = &ads;
     StartGame(world.engine, assets.Path(), nullptr, services);
@@ -173,6 +176,30 @@ TEST_F(MenuSceneTest, TheGridShowsEachShapeByTheProgress) {
       EXPECT_EQ(Pointer().parent(), &playable->gameObject());
     }
   }
+}
+
+// Each opening picks every shape's colours afresh, written where the game reads them, and
+// a completed shape is drawn in them.
+TEST_F(MenuSceneTest, OpeningAPackGivesItsShapesFreshColours) {
+  DataManager::CompleteShape(1, 101);
+  ReopenMenu("");
+  auto colours = [] {
+    std::vector<std::string> out;
+    for (const ShapeData& shape : DataManager::GetPackData(1)->shapeDatas)
+      for (const std::string* c : {&shape.verticeColor, &shape.edgeColor, &shape.drawColor}) out.push_back(*c);
+    return out;
+  };
+  OpenPack(1);
+  const std::vector<std::string> first = colours();
+  for (const std::string& c : first)
+    EXPECT_TRUE(c.size() == 6 && c.find_first_not_of("0123456789ABCDEF") == std::string::npos) << c;
+  const StrokeShape& drawn = *Row(0)->leftIcon->shape;
+  ASSERT_FALSE(drawn.listDots.empty());
+  EXPECT_EQ(drawn.listDots[0]->color, UColorUtils::TryParseHexString("#" + first[0], Color::White()));
+  Menu().OnBackToMenuPack();
+  Seconds(0.5);
+  OpenPack(1);
+  EXPECT_NE(colours(), first);
 }
 
 TEST_F(MenuSceneTest, AShapeTappedInTheGridOpensTheGameOnIt) {
