@@ -13,8 +13,9 @@
 #include "engine/render/surface_renderer.h"
 #include "game/game_screen_controller.h"
 #include "menu/game_load_manager.h"
-#include "menu/placeholder_menu_controller.h"
+#include "menu/menu_controller.h"
 #include "menu/scene_const.h"
+#include "player/data_manager.h"
 #include "scenes/game_scene.h"
 #include "services/ad_network_views.h"
 
@@ -23,20 +24,70 @@ namespace {
 
 constexpr int kSettleFrames = 75;  // the board's entrance bounce takes a second
 
-// From the start to the menu, and the menu's play button pressed as a player would, once
-// the menu is fully shown. False when no menu came within `frames`.
-bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
+// The pack a player goes on with: the first open one with a shape still to play, else the
+// first.
+MenuPacksItem* PackToPlay(MenuPacksController& packs) {
+  for (Ref<MenuPacksItem>& ref : packs.listPackItems) {
+    MenuPacksItem* item = ref.Get();
+    if (item && item->IsOpen() && DataManager::GetFirstUncompletedShape(item->packId)) return item;
+  }
+  return packs.listPackItems.empty() ? nullptr : packs.listPackItems.front().Get();
+}
+
+// From the menu (the pack list or a pack's grid), the pack to play is opened and its next
+// shape tapped, as a player would, each once it is shown; the grid is scrolled to that
+// shape's row first. False when that did not happen within `frames`.
+bool OpenShapeFromMenu(Engine& engine, PointerPlayer& player, int frames) {
   for (int i = 0; i < frames; ++i) {
     player.Frames(1);
     GameObject* menu = engine.FindRoot(SceneConst::S0_MENU);
     const GameLoadManager* loader = GameLoadManager::Instance();
     if (!menu || !loader || loader->isChangingScene()) continue;
-    auto* controller = menu->GetComponent<PlaceholderMenuController>();
-    if (!controller || !controller->playButton) continue;
-    player.Tap(PointerPlayer::Centre(controller->playButton->rectTransform()));
+    auto* controller = menu->GetComponent<MenuController>();
+    if (!controller || !controller->menuPacks || !controller->menuShapes) continue;
+    const MenuFog* fog = controller->menuFog.Get();
+    if (fog && fog->fog && fog->fog->gameObject().activeSelf()) continue;
+    MenuShapesController& shapes = *controller->menuShapes;
+    MenuPacksItem* pack = PackToPlay(*controller->menuPacks);
+    if (!pack) return false;
+    if (controller->curMenu != MenuType::Menu_Shape || !shapes.packData || shapes.packData->packId != pack->packId) {
+      if (controller->curMenu == MenuType::Menu_Shape) {
+        controller->OnBackToMenuPack();  // another pack's grid: back to the list first
+        continue;
+      }
+      if (!pack->button || !pack->button->interactable()) continue;
+      player.Tap(PointerPlayer::Centre(pack->rectTransform()));
+      continue;
+    }
+    MenuShapesScroller* grid = shapes.scroller.Get();
+    GameObject* pointer = grid ? grid->playPointer.Get() : nullptr;
+    if (!grid || !pointer) return false;
+    if (!pointer->activeInHierarchy()) {
+      // The next shape's row is out of view: scrolled to, as a finger would.
+      const PackState* state = DataManager::GetPackState(pack->packId);
+      const int row = (state ? state->nCompletedShape() : 0) / 2;
+      if (ScrollRect* scroll = grid->scrollRect.Get(); scroll && scroll->contentRect()) {
+        scroll->StopMovement();
+        scroll->SetContentAnchoredPosition({scroll->contentRect()->anchoredPosition().x,
+                                            grid->offsetTop + grid->cellHeight * float(row)});
+      }
+      continue;
+    }
+    GameObject* icon = pointer->parent();
+    if (!icon || !icon->rectTransform()) continue;
+    player.Tap(PointerPlayer::Centre(*icon->rectTransform()));
     return true;
   }
   return false;
+}
+
+// An ad over the screen is closed as a player closes it, by its close button.
+void CloseShownAd(Engine& engine, PointerPlayer& player) {
+  std::string why;
+  if (std::optional<ShownObject> close = SceneQuery(engine).Find({kAdCloseButton}, why)) {
+    player.Tap(close->centreScreen);
+    player.Frames(10);
+  }
 }
 
 // The controller of a new game screen whose board is built, after at most `frames`. The
@@ -48,19 +99,10 @@ GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const
     GameObject* root = engine.FindRoot(kGameScene);
     auto* controller = root ? root->GetComponent<GameScreenController>() : nullptr;
     if (controller && previous.Get() != controller && controller->drawProcessor) return controller;
-    // After a pack's last shape the menu comes, and its play button goes on.
-    if (!root && engine.FindRoot(SceneConst::S0_MENU)) PressPlayOnMenu(engine, player, frames - i);
+    // After a pack's last shape the menu comes, and the player goes on from it.
+    if (!root && engine.FindRoot(SceneConst::S0_MENU)) OpenShapeFromMenu(engine, player, frames - i);
   }
   return nullptr;
-}
-
-// An ad over the screen is closed as a player closes it, by its close button.
-void CloseShownAd(Engine& engine, PointerPlayer& player) {
-  std::string why;
-  if (std::optional<ShownObject> close = SceneQuery(engine).Find({kAdCloseButton}, why)) {
-    player.Tap(close->centreScreen);
-    player.Frames(10);
-  }
 }
 
 // Through the level-complete sequence as a player in a hurry: no video, the plain way on
@@ -91,8 +133,8 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
   PointerPlayer player(engine, device, beforeFrame);
   // Drawing every frame in software is slow; only the frames kept as pictures are drawn.
   device.SetRenderer(nullptr);
-  if (!PressPlayOnMenu(engine, player, 600)) {
-    std::fprintf(stderr, "unbroken: autoplay: the menu's play button was not shown\n");
+  if (!OpenShapeFromMenu(engine, player, 900)) {
+    std::fprintf(stderr, "unbroken: autoplay: the menu showed no shape to play\n");
     return 1;
   }
   Ref<GameScreenController> previous;

@@ -163,6 +163,11 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     c.text = Word(reader, "a dotted path");
     c.value = reader.Rest();
     if (c.value.empty()) throw Fault{"expected a value, found the end of the line"};
+  } else if (verb == "set-progress") {
+    c.verb = ScenarioVerb::SetProgress;
+    c.text = Word(reader, "a dotted path");
+    c.value = reader.Rest();
+    if (c.value.empty()) throw Fault{"expected a value, found the end of the line"};
   } else if (verb == "shot") {
     c.verb = ScenarioVerb::Shot;
     c.text = ShotName(reader);
@@ -198,10 +203,21 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
       throw Fault{"expected a number of lines from 0, found " + Quoted(word)};
     c.text = reader.Rest();
     if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "expect-opened") {
+    c.verb = ScenarioVerb::ExpectOpened;
+    c.text = reader.Rest();
+    if (c.text.empty()) throw Fault{"expected an address, found the end of the line"};
+  } else if (verb == "wheel") {
+    c.verb = ScenarioVerb::Wheel;
+    c.points.push_back(Point(reader));
+    const std::string word = Word(reader, "a number of notches");
+    std::optional<double> notches = Number(word);
+    if (!notches || std::fabs(*notches) > 100) throw Fault{"expected a number of notches, found " + Quoted(word)};
+    c.seconds = *notches;
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
-                "expect, expect-not, expect-text, expect-scene, expect-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill), found " +
+                "expect, expect-not, expect-text, expect-scene, expect-progress, set-progress, shot, list, network, "
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

@@ -31,6 +31,7 @@ enum class ScenarioVerb {
   ExpectText,    // object, text
   ExpectScene,   // text
   ExpectProgress,  // text (the dotted path), value
+  SetProgress,   // text (the dotted path), value
   Shot,          // text (file name without .png)
   List,
   Network,       // value: "on" or "off"
@@ -40,6 +41,8 @@ enum class ScenarioVerb {
   AdClose,       // the close button of the ad on screen
   AdWatch,       // the video on screen to its end, then its close button
   AdFill,        // value: "on" or "off"
+  Wheel,         // points (one), seconds: the notches turned (y > 0 away from the user)
+  ExpectOpened,  // text: the address the device was last asked to open
 };
 
 struct ScenarioPoint {

@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "analytics/analytics_utils.h"
+#include "crosspromo/cross_pr_controller.h"
 #include "framework/audio_manager.h"
 #include "framework/back_press_event.h"
 #include "framework/base_fade_load.h"
@@ -11,11 +12,14 @@
 #include "online/nimbo_login.h"
 #include "online/social_manager.h"
 #include "player/data_manager.h"
+#include "core/pack_resource_loader.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/ads_objects.h"
+#include "scenes/cross_pr_popup.h"
 #include "scenes/data_objects.h"
 #include "scenes/online_objects.h"
+#include "scenes/pack_resource_objects.h"
 #include "scenes/social_objects.h"
 
 namespace ub {
@@ -46,8 +50,10 @@ void CreatePersistentObjects(Engine& engine, Scene& scene, const std::filesystem
   // A later splash finds them living; only what is missing is made. The analytics come
   // before the sign-in, so the run's first events count under this opening.
   if (!DataManager::Instance()) CreateDataObjects(engine, assetsDir, &scene);
+  if (!PackResourceLoader::Instance()) CreatePackResourceObjects(engine, assetsDir, &scene);
   if (!AnalyticsUtils::Instance()) CreateAnalyticsObjects(engine, services);
   if (backend && !NimboLogin::Instance()) CreateOnlineObjects(engine, *backend);
+  if (!CrossPrController::Instance()) CreateCrossPrObjects(engine, backend);
   if (!AudioManager::Instance()) engine.CreateObject("AudioManager", &scene).AddComponent<AudioManager>();
   if (!SocialManager::Instance()) CreateSocialObjects(engine, services.social, services.gameService);
   if (!AdsController::Instance()) CreateAdsObjects(engine, services.ads);

@@ -35,6 +35,8 @@ class HeadlessDevice : public Device {
   void Press(int pointerId, Vec2 position) { Push({InputKind::PointerDown, pointerId, position}); }
   void Move(int pointerId, Vec2 position) { Push({InputKind::PointerMove, pointerId, position}); }
   void Release(int pointerId, Vec2 position) { Push({InputKind::PointerUp, pointerId, position}); }
+  // Wheel notches over a point: y > 0 away from the user.
+  void Wheel(Vec2 position, Vec2 notches) { Push({InputKind::Wheel, 0, position, notches}); }
   void PressBack() { Push({InputKind::Back}); }
   void Pause() { Push({InputKind::Pause}); }
   void Resume() { Push({InputKind::Resume}); }
