@@ -1,5 +1,5 @@
 // Frames of a list of 10 000 rows (two pictures and a label a row) scrolled by flings
-// through its whole length, headless: the median and worst frame, and how many cells are
+// through its whole length, headless, with the frame's draw list built: the median and worst frame, and how many cells are
 // alive, which stays at what fits the view whatever the length.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/headless/headless_device.h"
+#include "engine/ui/ui_draw_builder.h"
 #include "framework/end_less_scroller.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
@@ -73,6 +74,7 @@ void BM_FlingThroughTenThousandRows(benchmark::State& state) {
     list.scroll->velocity = {0, 20'000};
     const auto start = std::chrono::steady_clock::now();
     list.Frame();
+    benchmark::DoNotOptimize(BuildDrawList(list.engine));  // what a device would draw
     frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     mostCells = std::max(mostCells, list.scroller->poolCell.size());
   }

@@ -1,5 +1,6 @@
 #include "engine/promo_pictures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -54,22 +55,21 @@ Bitmap Icon(int motif, int sizePx) {
 }
 
 Bitmap Banner(int motif, int widthPx, int heightPx, Color top, Color bottom) {
-  // Motifs in a loose tiled pattern, faint over the gradient; one large motif to the right.
-  const float units = 100.f * float(widthPx) / float(heightPx);
-  ShapeCanvas pattern(widthPx, heightPx, units);
-  pattern.Add(
-      [motif](Vec2 p) {
-        const Vec2 cell{std::fmod(p.x, 50.f), std::fmod(p.y, 50.f)};
-        return MotifDistance(motif, cell * 2.f) / 2.f;
-      },
-      0.12f);
-  pattern.Add([motif, units](Vec2 p) { return MotifDistance(motif, (p - Vec2{units - 95, 5}) * (100.f / 90.f)) * 0.9f; },
-              0.85f);
+  // The motif small and faint in tiles over the gradient (one tile drawn, then repeated),
+  // and once large to the right.
+  const float units = 100.f * float(widthPx) / float(std::max(heightPx, 1));
+  const float pxPerUnit = float(widthPx) / units;
+  const int tilePx = std::max(1, int(std::lround(50 * pxPerUnit)));
+  ShapeCanvas tile(tilePx, tilePx, 50);
+  tile.Add([motif](Vec2 p) { return MotifDistance(motif, p * 2.f) / 2.f; }, 0.12f);
+  ShapeCanvas big(widthPx, heightPx, units);
+  big.Add([motif, units](Vec2 p) { return MotifDistance(motif, (p - Vec2{units - 95, 5}) * (100.f / 90.f)) * 0.9f; },
+          0.85f);
   Bitmap out(widthPx, heightPx);
   for (int y = 0; y < heightPx; ++y) {
     const Color base = Color::Lerp(top, bottom, heightPx > 1 ? float(y) / float(heightPx - 1) : 0.f);
     for (int x = 0; x < widthPx; ++x) {
-      const float a = pattern.AlphaAt(x, y);
+      const float a = std::max(tile.AlphaAt(x % tilePx, y % tilePx), big.AlphaAt(x, y));
       const Color c = Color::Lerp(base, Color::White(), a);
       uint8_t* px = out.Pixel(x, y);
       px[0] = uint8_t(std::lround(std::clamp(c.r, 0.f, 1.f) * 255));

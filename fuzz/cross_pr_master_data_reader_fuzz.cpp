@@ -52,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t shown = 0;
   for (const auto& child : content.children()) shown += child->activeSelf();
   UB_FUZZ_CHECK(scroller.IsAdsAvailable() == (shown > 0));
-  UB_FUZZ_CHECK(shown == (reading.data ? reading.data->GetListPrAvailable(5, 1).size() : 0));
+  size_t withPictures = 0;  // the list has pictures for apps 1 to 7 only
+  if (reading.data)
+    for (const CrossPrAppData& app : reading.data->GetListPrAvailable(5, 1)) withPictures += app.appId >= 1 && app.appId <= 7;
+  UB_FUZZ_CHECK(shown == withPictures);
   world.Frames(1);
   return 0;
 }

@@ -128,6 +128,7 @@ CrossPrController& CreateCrossPrObjects(Engine& engine, BackendClient* backend) 
   scroll.content = content;
   scroll.horizontal = true;
   scroll.vertical = false;
+  scroll.scrollSensitivity = 0;  // pages turn by flick or arrow; a wheel would stop between them
   ScrollRectController& pager = list.AddComponent<ScrollRectController>();
   pager.mScrollRect = scroll;
   pager.isPage = true;
