@@ -137,7 +137,9 @@ void GameScreenController::OnResetClick() {
 
 void GameScreenController::OnCompletedShape() {
   // One save for the experience, the chest and the shape, so a crash keeps all or none.
-  DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId);
+  const DrawProcessor* processor = drawProcessor.Get();
+  DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId,
+                                        processor ? processor->dotChain : std::vector<int>{});
   ShowCoins();
   if (changeScene) changeScene(SceneConst::S1_GAME, NextShape().ToJson());
   // Asked after the change has begun, so the ad waits for the next screen.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/master_data.h"
 #include "core/pack_data_loader.h"
@@ -24,6 +25,8 @@ class DataManager : public SingleInstance<DataManager> {
   MasterData masterData;  // pack headers; shapes join as packs are loaded
   UserData userData;
   Ref<PackDataLoader> packLoader;
+  // (pack id, shape id, stroke), after the completion is saved.
+  Listeners<int, int, const std::vector<int>&> OnFirstCompletionListener;
   int32_t packIdDebug = 1;
 
   // An empty record with the first pack open and the starting coins.
@@ -51,8 +54,9 @@ class DataManager : public SingleInstance<DataManager> {
   static void CompleteShape(int packId, int shapeId);
   // The whole reward of a completion in one save, so a crash keeps all of it or none:
   // experience on a first completion, the chest level-up and its coins when the bar is
-  // full or more, and the shape recorded.
-  static ShapeCompletion CompleteShapeWithRewards(int packId, int shapeId);
+  // full or more, and the shape recorded. A first completion is then told, with the
+  // stroke that solved it (dot ids in order), to OnFirstCompletionListener.
+  static ShapeCompletion CompleteShapeWithRewards(int packId, int shapeId, const std::vector<int>& stroke = {});
   static void ReceiveChestCoin(int bonusCoin);
   static void ReceiveRewardedCoin();
   static void ReceiveRandomCoin(int nCoin);

@@ -2,10 +2,25 @@
 
 #include "ads/ads_data_loader.h"
 #include "ads/ads_off_user_data_loader.h"
+#include "online/nimbo_leaderboard.h"
 #include "online/nimbo_login.h"
+#include "online/score_poster.h"
+#include "player/data_manager.h"
 #include "platform/engine.h"
 
 namespace ub {
+namespace {
+
+// The score on the boards: distinct shapes completed, over all packs.
+int CompletedShapeCount() {
+  const DataManager* data = DataManager::Instance();
+  if (!data) return 0;
+  int count = 0;
+  for (const PackState& pack : data->userData.listPacks) count += pack.nCompletedShape();
+  return count;
+}
+
+}  // namespace
 
 NimboLogin& CreateOnlineObjects(Engine& engine, BackendClient& backend) {
   engine.BeginBuild();
@@ -26,6 +41,13 @@ NimboLogin& CreateOnlineObjects(Engine& engine, BackendClient& backend) {
   AdsDataLoader& loader = ads.AddComponent<AdsDataLoader>();
   loader.backend = &backend;
   loader.userDataOff = offline;
+  GameObject& boards = engine.CreateObject("NimboLeaderboard", &engine.persistentScene());
+  boards.AddComponent<NimboLeaderboard>().backend = &backend;
+  ScorePoster& poster = boards.AddComponent<ScorePoster>();
+  poster.backend = &backend;
+  poster.completedShapes = [] { return CompletedShapeCount(); };
+  if (DataManager* data = DataManager::Instance())
+    data->OnFirstCompletionListener.Add(poster, &ScorePoster::OnFirstCompletion);
   engine.EndBuild();
   return login;
 }
