@@ -6,6 +6,7 @@
 #include "online/nimbo_login.h"
 #include "online/score_poster.h"
 #include "player/data_manager.h"
+#include "scenes/score_hookup.h"
 #include "platform/engine.h"
 
 namespace ub {
@@ -46,8 +47,7 @@ NimboLogin& CreateOnlineObjects(Engine& engine, BackendClient& backend) {
   ScorePoster& poster = boards.AddComponent<ScorePoster>();
   poster.backend = &backend;
   poster.completedShapes = [] { return CompletedShapeCount(); };
-  if (DataManager* data = DataManager::Instance())
-    data->OnFirstCompletionListener.Add(poster, &ScorePoster::OnFirstCompletion);
+  boards.AddComponent<ScoreHookup>().poster = poster;
   engine.EndBuild();
   return login;
 }
