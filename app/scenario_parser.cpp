@@ -198,10 +198,20 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
       throw Fault{"expected a number of lines from 0, found " + Quoted(word)};
     c.text = reader.Rest();
     if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "type" || verb == "clipboard") {
+    c.verb = verb == "type" ? ScenarioVerb::Type : ScenarioVerb::Clipboard;
+    c.text = reader.Rest();
+    if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "key") {
+    c.verb = ScenarioVerb::Key;
+    c.value = Word(reader, "a key name");
+    static constexpr const char* kKeys[] = {"backspace", "delete", "left", "right", "home", "end", "paste", "enter"};
+    if (std::find(std::begin(kKeys), std::end(kKeys), c.value) == std::end(kKeys))
+      throw Fault{"expected backspace, delete, left, right, home, end, paste or enter, found " + Quoted(c.value)};
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill), found " +
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, type, key, clipboard), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -196,6 +197,22 @@ class Runner {
         if (in != (c.value == "in"))
           return Fail(c, c.value == "in" ? "the player signed in" : "the player signed out",
                       in ? "signed in" : "signed out");
+        return true;
+      }
+      case ScenarioVerb::Type:
+        life_->device().Type(c.text);
+        Frames(1);
+        return true;
+      case ScenarioVerb::Clipboard:
+        life_->device().SetClipboardText(c.text);
+        return true;
+      case ScenarioVerb::Key: {
+        static const std::map<std::string, EditKey> kKeys = {
+            {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
+            {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
+            {"paste", EditKey::Paste},         {"enter", EditKey::Enter}};
+        life_->device().PressKey(kKeys.at(c.value));
+        Frames(1);
         return true;
       }
       case ScenarioVerb::Resize:

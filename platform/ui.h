@@ -7,6 +7,7 @@
 #include "../engine/ui/event_system.h"
 #include "../engine/ui/graphic.h"
 #include "../engine/ui/image.h"
+#include "../engine/ui/input_field.h"
 #include "../engine/ui/outline.h"
 #include "../engine/ui/pointer_events.h"
 #include "../engine/ui/text.h"
