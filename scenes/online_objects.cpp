@@ -2,11 +2,14 @@
 
 #include "ads/ads_data_loader.h"
 #include "ads/ads_off_user_data_loader.h"
+#include "online/nimbo_account_info_checker.h"
 #include "online/nimbo_leaderboard.h"
+#include "online/social_manager.h"
 #include "online/nimbo_login.h"
 #include "online/score_poster.h"
 #include "player/data_manager.h"
 #include "scenes/score_hookup.h"
+#include "scenes/type_name_dialog.h"
 #include "platform/engine.h"
 
 namespace ub {
@@ -48,6 +51,14 @@ NimboLogin& CreateOnlineObjects(Engine& engine, BackendClient& backend) {
   poster.backend = &backend;
   poster.completedShapes = [] { return CompletedShapeCount(); };
   boards.AddComponent<ScoreHookup>().poster = poster;
+  NimboAccountInfoChecker& checker = boards.AddComponent<NimboAccountInfoChecker>();
+  checker.backend = &backend;
+  checker.typeNameUIPrefabs = [e = &engine, b = &backend] { return &CreateTypeNameOverlay(*e, b); };
+  checker.gameService = []() -> GameService* {
+    SocialManager* social = SocialManager::Instance();
+    SocialAndroid* half = social ? social->socialAndroid.Get() : nullptr;
+    return half ? half->gameService : nullptr;
+  };
   engine.EndBuild();
   return login;
 }

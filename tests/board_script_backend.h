@@ -25,6 +25,7 @@ class BoardScriptBackend : public ScriptedBackend {
   std::deque<HeldCall<StatisticsUpdateRequest, StatisticsUpdateResult>> posts;
   std::deque<HeldCall<ShapeCompletionRequest, ShapeCompletionResult>> reports;
   std::deque<HeldCall<PlayerStatisticsRequest, PlayerStatisticsResult>> statistics;
+  std::deque<HeldCall<DisplayNameRequest, DisplayNameResult>> names;
   std::vector<std::string> order;  // call names as made
 
   // Takes call i of a queue and posts its answer; it arrives at the next frame.
@@ -60,6 +61,11 @@ class BoardScriptBackend : public ScriptedBackend {
                              ResultCallback<ShapeCompletionResult> ok, ErrorCallback fail) override {
     order.push_back("ReportShapeCompletion");
     reports.push_back({r, std::move(ok), std::move(fail)});
+  }
+  void UpdateDisplayName(const std::string&, const DisplayNameRequest& r, ResultCallback<DisplayNameResult> ok,
+                         ErrorCallback fail) override {
+    order.push_back("UpdateDisplayName");
+    names.push_back({r, std::move(ok), std::move(fail)});
   }
   void GetPlayerStatistics(const std::string&, const PlayerStatisticsRequest& r,
                            ResultCallback<PlayerStatisticsResult> ok, ErrorCallback fail) override {

@@ -15,8 +15,8 @@
 namespace ub {
 namespace {
 
-struct GameRun {
-  GameRun(const std::filesystem::path& data, const std::string& device, bool offline) {
+struct SignInRun {
+  SignInRun(const std::filesystem::path& data, const std::string& device, bool offline) {
     world.device.SetDeviceId(device);
     backend = EmbeddedBackend::OpenForGame(world.engine.mainQueue(), data / "backend.db",
                                            std::filesystem::path(UB_ASSET_DIR) / "backend", "stamp");
@@ -47,18 +47,18 @@ TEST(GameSignInTest, TheSameFolderIsTheSamePlayerAndAnotherDeviceAnotherOne) {
   test::TempFolder data("sign-in");
   std::string first;
   {
-    GameRun run(data.Path(), "device-1", false);
+    SignInRun run(data.Path(), "device-1", false);
     run.PlayUntilAnswered();
     ASSERT_TRUE(NimboLogin::Instance()->isLoggedIn());
     first = run.Player();
     EXPECT_TRUE(run.world.log.Contains("NimboLogin: signed in, player id = " + first + " (new account)"));
   }
   {
-    GameRun run(data.Path(), "device-1", false);
+    SignInRun run(data.Path(), "device-1", false);
     run.PlayUntilAnswered();
     EXPECT_EQ(run.Player(), first);
   }
-  GameRun other(data.Path(), "device-2", false);
+  SignInRun other(data.Path(), "device-2", false);
   other.PlayUntilAnswered();
   EXPECT_NE(other.Player(), first);
   EXPECT_FALSE(other.Player().empty());
@@ -66,7 +66,7 @@ TEST(GameSignInTest, TheSameFolderIsTheSamePlayerAndAnotherDeviceAnotherOne) {
 
 TEST(GameSignInTest, OfflineTheGamePlaysSignedOutAndSignsInOnAResumeOnline) {
   test::TempFolder data("sign-in");
-  GameRun run(data.Path(), "device-1", true);
+  SignInRun run(data.Path(), "device-1", true);
   run.PlayUntilAnswered();
   EXPECT_FALSE(NimboLogin::Instance()->isLoggedIn());
   run.world.log.Clear();
