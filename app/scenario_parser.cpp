@@ -198,6 +198,17 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
       throw Fault{"expected a number of lines from 0, found " + Quoted(word)};
     c.text = reader.Rest();
     if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "expect-opened") {
+    c.verb = ScenarioVerb::ExpectOpened;
+    c.text = reader.Rest();
+    if (c.text.empty()) throw Fault{"expected an address, found the end of the line"};
+  } else if (verb == "wheel") {
+    c.verb = ScenarioVerb::Wheel;
+    c.points.push_back(Point(reader));
+    const std::string word = Word(reader, "a number of notches");
+    std::optional<double> notches = Number(word);
+    if (!notches || std::fabs(*notches) > 100) throw Fault{"expected a number of notches, found " + Quoted(word)};
+    c.seconds = *notches;
   } else if (verb == "type" || verb == "clipboard") {
     c.verb = verb == "type" ? ScenarioVerb::Type : ScenarioVerb::Clipboard;
     c.text = reader.Rest();
@@ -211,7 +222,8 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, type, key, clipboard), found " +
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened, "
+                "type, key, clipboard), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

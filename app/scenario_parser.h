@@ -40,6 +40,8 @@ enum class ScenarioVerb {
   AdClose,       // the close button of the ad on screen
   AdWatch,       // the video on screen to its end, then its close button
   AdFill,        // value: "on" or "off"
+  Wheel,         // points (one), seconds: the notches turned (y > 0 away from the user)
+  ExpectOpened,  // text: the address the device was last asked to open
   Type,          // text: typed into the field that has the keyboard
   Key,           // value: an editing key (backspace, delete, left, right, home, end, paste, enter)
   Clipboard,     // text: put on the device's clipboard

@@ -157,6 +157,17 @@ class Runner {
         player.Lift();
         return true;
       }
+      case ScenarioVerb::Wheel:
+        life_->device().Wheel(SceneQuery(life_->engine()).ToScreen({c.points[0].x, c.points[0].y}),
+                              {0, float(c.seconds)});
+        Frames(1);
+        return true;
+      case ScenarioVerb::ExpectOpened: {
+        const std::vector<std::string>& opened = life_->device().openedUrls();
+        const std::string last = opened.empty() ? "nothing" : Quoted(opened.back());
+        if (opened.empty() || opened.back() != c.text) return Fail(c, Quoted(c.text) + " opened last", last);
+        return true;
+      }
       case ScenarioVerb::Stroke: return Stroke(c);
       case ScenarioVerb::Back:
         life_->device().PressBack();

@@ -11,6 +11,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/text.h"
 
 namespace ub {
@@ -121,6 +122,10 @@ std::optional<ShownObject> SceneQuery::Evaluate(const Entry& entry, std::string*
   const Vec2 c = shown.centreScreen;
   if (c.x < 0 || c.y < 0 || c.x > float(screen.x) || c.y > float(screen.y)) return no("is off the screen");
   if (entry.alpha <= 0) return no("is transparent (its canvas group's alpha is 0)");
+  // Scrolled out of a list's view: the mask above hides it.
+  for (const GameObject* o = entry.object->parent(); o; o = o->parent())
+    if (const RectMask2D* mask = o->GetComponent<RectMask2D>(); mask && mask->enabled() && !mask->ScreenRect().Contains(c))
+      return no("is clipped away by " + o->name());
   // What takes the hit at the centre and is drawn above it (and is not part of it) covers it.
   if (GameObject* top = HitAt(c); top && !IsSelfOrUnder(top, *entry.object)) {
     auto at = drawIndex_.find(top);

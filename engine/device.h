@@ -18,6 +18,7 @@ enum class InputKind {
   PointerDown,  // a finger touched or the mouse button went down
   PointerMove,
   PointerUp,
+  Wheel,   // the mouse wheel turned over `position`, by `scroll` notches
   Back,    // the device back key (Escape on a desktop)
   Pause,   // the app lost focus or went to the background
   Resume,
@@ -36,6 +37,7 @@ struct InputEvent {
   InputKind kind;
   int pointerId = 0;
   Vec2 position{};
+  Vec2 scroll{};  // Wheel: y > 0 away from the user, x > 0 to the right
   std::string text{};          // Text and TextEditing
   EditKey key = EditKey::None;  // EditKey
 };

@@ -254,6 +254,7 @@ void Engine::ProcessInput() {
         TrackPrimaryPointer(e);
         eventSystem_->OnPointer(e);
         break;
+      case InputKind::Wheel: eventSystem_->OnWheel(e); break;
       case InputKind::Back: backKeyDown_ = true; break;
       case InputKind::Pause: EnterBackground(); break;
       case InputKind::Resume:

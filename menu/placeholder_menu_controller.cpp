@@ -1,6 +1,7 @@
 #include "menu/placeholder_menu_controller.h"
 
 #include "ads/ads_controller.h"
+#include "crosspromo/cross_pr_controller.h"
 #include "menu/game_load_manager.h"
 #include "menu/scene_const.h"
 #include "player/data_manager.h"
@@ -15,6 +16,7 @@ void PlaceholderMenuController::SetupData(const std::string& jsonData) {
 void PlaceholderMenuController::Start() {
   if (Button* b = playButton.Get()) b->OnClick.Add(*this, &PlaceholderMenuController::OnPlayClick);
   if (Button* b = settingBtn.Get()) b->OnClick.Add(*this, &PlaceholderMenuController::OnSettingClick);
+  if (Button* b = moreGameBtn.Get()) b->OnClick.Add(*this, &PlaceholderMenuController::OnMoreGameClicked);
   // The menu brings up the ad network; the banner comes once the ads data allows it.
   AdsController::InitMediation();
   AdsController::AllowLoadBanner();
@@ -23,6 +25,12 @@ void PlaceholderMenuController::Start() {
 void PlaceholderMenuController::OnPlayClick() {
   GameLoadManager::ChangeSceneStandard(SceneConst::S1_GAME, NextShapeToPlay().ToJson());
 }
+
+void PlaceholderMenuController::Update() {
+  if (Button* b = moreGameBtn.Get()) b->SetInteractable(CrossPrController::IsAvailable());
+}
+
+void PlaceholderMenuController::OnMoreGameClicked() { CrossPrController::OpenIfAvailable(); }
 
 void PlaceholderMenuController::OnSettingClick() {
   if (openSettings) openSettings();

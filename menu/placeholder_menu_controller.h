@@ -14,17 +14,20 @@ class PlaceholderMenuController : public BaseSceneController {
  public:
   Ref<Button> playButton;
   Ref<Button> settingBtn;
+  Ref<Button> moreGameBtn;  // the maker's other apps; usable while there is one to show
   std::function<void()> openSettings;  // the scene wires its settings popup here
   MenuSetupData setup;
 
   void SetupData(const std::string& jsonData) override;
   void OnPlayClick();
   void OnSettingClick();
+  void OnMoreGameClicked();
   // The first shape not yet completed of the first pack that has one, else pack 1's first.
   static InGameSetupData NextShapeToPlay();
 
  protected:
   void Start() override;
+  void Update() override;
 };
 
 }  // namespace ub

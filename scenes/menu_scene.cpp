@@ -43,6 +43,7 @@ void BuildMenuScene(Scene& scene) {
     damaged.wrap = true;
   }
   controller.settingBtn = AddRoundButton(root, "SettingBtn", sprites, SpriteId::Gear, {1, 1}, {-90, -90});
+  controller.moreGameBtn = AddRoundButton(root, "MoreGameBtn", sprites, SpriteId::Star, {0, 1}, {90, -90});
 
   InGamePausePopup& popup = AddSettingsPopup(root);
   Ref<InGamePausePopup> popupRef = popup;

@@ -2,6 +2,7 @@
 
 #include "ads/ads_controller.h"
 #include "analytics/analytics_utils.h"
+#include "crosspromo/cross_pr_controller.h"
 #include "framework/audio_manager.h"
 #include "framework/back_press_event.h"
 #include "framework/base_fade_load.h"
@@ -14,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/ads_objects.h"
+#include "scenes/cross_pr_popup.h"
 #include "scenes/data_objects.h"
 #include "scenes/online_objects.h"
 #include "scenes/social_objects.h"
@@ -48,6 +50,7 @@ void CreatePersistentObjects(Engine& engine, Scene& scene, const std::filesystem
   if (!DataManager::Instance()) CreateDataObjects(engine, assetsDir, &scene);
   if (!AnalyticsUtils::Instance()) CreateAnalyticsObjects(engine, services);
   if (backend && !NimboLogin::Instance()) CreateOnlineObjects(engine, *backend);
+  if (!CrossPrController::Instance()) CreateCrossPrObjects(engine, backend);
   if (!AudioManager::Instance()) engine.CreateObject("AudioManager", &scene).AddComponent<AudioManager>();
   if (!SocialManager::Instance()) CreateSocialObjects(engine, services.social, services.gameService);
   if (!AdsController::Instance()) CreateAdsObjects(engine, services.ads);

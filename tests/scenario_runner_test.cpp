@@ -141,6 +141,7 @@ TEST_F(ScenarioRunnerTest, MalformedLinesAreReportedBeforeAnythingRuns) {
       {"wait -1\n", "s.scenario:1: expected seconds, found \"-1\"\n"},
       {"tap-at 10\n", "s.scenario:1: expected a coordinate, found the end of the line\n"},
       {"drag 10 10\n", "s.scenario:1: expected a coordinate, found the end of the line\n"},
+      {"wheel 10 10 down\n", "s.scenario:1: expected a number of notches, found \"down\"\n"},
       {"stroke 0\n", "s.scenario:1: expected a number of steps from 1 or \"all\", found \"0\"\n"},
       {"back now\n", "s.scenario:1: expected the end of the line, found \"now\"\n"},
       {"shot ../outside\n", "s.scenario:1: expected a picture name of letters"},

@@ -122,6 +122,23 @@ TEST(SdlInputTest, MouseIsPointerZeroInOutputPixelsWithYUp) {
   ExpectPointer(out[1], InputKind::PointerUp, 0, {20, 20});
 }
 
+TEST(SdlInputTest, TheWheelTurnsWhereTheMouseWasLastSeen) {
+  SdlInput input;
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 100;
+  motion.motion.y = 50;
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = -1.5f;
+  SDL_Event none = wheel;
+  none.wheel.preciseY = 0;
+  auto out = Translate(input, {motion, wheel, none});
+  ASSERT_EQ(out.size(), 2u) << "a wheel event that turns nothing is dropped";
+  ExpectPointer(out[1], InputKind::Wheel, 0, {200, 1500});
+  EXPECT_EQ(out[1].scroll, (Vec2{0, -1.5f}));
+}
+
 TEST(SdlInputTest, EachFingerHasItsOwnPointerAndTouchesAreTakenOnce) {
   SdlInput input;
   auto out = Translate(input, {

@@ -13,6 +13,8 @@
 #include "tests/recording_analytics.h"
 #include "tests/world.h"
 #include "analytics/analytics_utils.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 
 namespace ub {
 namespace {

@@ -39,11 +39,13 @@ class HeadlessDevice : public Device {
   void Press(int pointerId, Vec2 position) { Push({InputKind::PointerDown, pointerId, position}); }
   void Move(int pointerId, Vec2 position) { Push({InputKind::PointerMove, pointerId, position}); }
   void Release(int pointerId, Vec2 position) { Push({InputKind::PointerUp, pointerId, position}); }
+  // Wheel notches over a point: y > 0 away from the user.
+  void Wheel(Vec2 position, Vec2 notches) { Push({InputKind::Wheel, 0, position, notches}); }
   void PressBack() { Push({InputKind::Back}); }
   // Typing: committed text (UTF-8), a composition in progress, an editing key.
-  void Type(const std::string& text) { Push({InputKind::Text, 0, {}, text}); }
-  void Compose(const std::string& text) { Push({InputKind::TextEditing, 0, {}, text}); }
-  void PressKey(EditKey key) { Push({InputKind::EditKey, 0, {}, {}, key}); }
+  void Type(const std::string& text) { Push({InputKind::Text, 0, {}, {}, text}); }
+  void Compose(const std::string& text) { Push({InputKind::TextEditing, 0, {}, {}, text}); }
+  void PressKey(EditKey key) { Push({InputKind::EditKey, 0, {}, {}, {}, key}); }
   void SetTextInputActive(bool active) override { textInputActive_ = active; }
   bool textInputActive() const { return textInputActive_; }
   bool CanDrawCharacter(char32_t c) const override;

@@ -50,13 +50,21 @@ void SdlInput::Translate(const SDL_Event& e, Int2 window, Int2 output, std::vect
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-      out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputKind::PointerDown : InputKind::PointerUp, 0,
-                     FromWindow(e.button.x, e.button.y, window, output)});
+      mouse_ = FromWindow(e.button.x, e.button.y, window, output);
+      out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputKind::PointerDown : InputKind::PointerUp, 0, mouse_});
       return;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-      out.push_back({InputKind::PointerMove, 0, FromWindow(e.motion.x, e.motion.y, window, output)});
+      mouse_ = FromWindow(e.motion.x, e.motion.y, window, output);
+      out.push_back({InputKind::PointerMove, 0, mouse_});
       return;
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+      // As the system reports it, so a "natural scrolling" setting is kept.
+      const Vec2 notches{e.wheel.preciseX, e.wheel.preciseY};
+      if (notches.x != 0 || notches.y != 0) out.push_back({InputKind::Wheel, 0, mouse_, notches});
+      return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -83,11 +91,11 @@ void SdlInput::Translate(const SDL_Event& e, Int2 window, Int2 output, std::vect
       // Editing keys repeat while held, as in any text field.
       if (SDL_IsTextInputActive()) {
         const EditKey key = EditKeyOf(e.key.keysym);
-        if (key != EditKey::None) out.push_back({InputKind::EditKey, 0, {}, {}, key});
+        if (key != EditKey::None) out.push_back({InputKind::EditKey, 0, {}, {}, {}, key});
       }
       return;
-    case SDL_TEXTINPUT: out.push_back({InputKind::Text, 0, {}, e.text.text}); return;
-    case SDL_TEXTEDITING: out.push_back({InputKind::TextEditing, 0, {}, e.edit.text}); return;
+    case SDL_TEXTINPUT: out.push_back({InputKind::Text, 0, {}, {}, e.text.text}); return;
+    case SDL_TEXTEDITING: out.push_back({InputKind::TextEditing, 0, {}, {}, e.edit.text}); return;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

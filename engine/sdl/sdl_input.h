@@ -23,6 +23,7 @@ class SdlInput {
 
   std::map<int64_t, int> fingers_;  // SDL finger id to pointer id
   bool active_ = true;
+  Vec2 mouse_{};  // where the mouse was last seen, for wheel turns
 };
 
 }  // namespace ub

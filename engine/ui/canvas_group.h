@@ -1,7 +1,10 @@
 #pragma once
 // Settings for a whole subtree: its alpha, whether it can be used, and whether it takes
 // pointer hits (a group that does not lets them through to what lies below).
+#include <optional>
+
 #include "../component.h"
+#include "../transform.h"
 
 namespace ub {
 
@@ -18,6 +21,9 @@ struct GroupState {
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
+  // Screen-pixel rectangle the masks above leave visible (none: the whole screen). Set by
+  // the walk of the UI tree, not by groups.
+  std::optional<Rect> clip;
 
   void Apply(const CanvasGroup& g) {
     alpha *= g.alpha;

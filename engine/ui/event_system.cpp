@@ -36,7 +36,9 @@ void Send(const Ref<GameObject>& target, F&& call) {
 std::vector<RaycastHit> EventSystem::RaycastAll(Vec2 screen) const {
   std::vector<RaycastHit> hits;
   ForEachGraphicInDrawOrder(engine_, [&](Graphic& g, const GroupState& state) {
-    if (g.raycastTarget && state.blocksRaycasts && g.HitTest(screen)) hits.push_back({&g, &g.gameObject()});
+    // A part clipped away by a mask above is not there for the pointer either.
+    if (g.raycastTarget && state.blocksRaycasts && (!state.clip || state.clip->Contains(screen)) && g.HitTest(screen))
+      hits.push_back({&g, &g.gameObject()});
   });
   return hits;
 }
@@ -56,6 +58,17 @@ void EventSystem::OnPointer(const InputEvent& e) {
       break;
     default: break;
   }
+}
+
+void EventSystem::OnWheel(const InputEvent& e) {
+  lastPosition_ = e.position;
+  auto hits = RaycastAll(e.position);
+  GameObject* top = hits.empty() ? nullptr : hits.back().object;
+  PointerEventData data;
+  data.pointerId = e.pointerId;
+  data.position = data.pressPosition = e.position;
+  data.scrollDelta = e.scroll;
+  Send<IScrollHandler>(Ref<GameObject>(FindHandler<IScrollHandler>(top)), [&](auto& h) { h.OnScroll(data); });
 }
 
 void EventSystem::SetHover(PointerState& p, GameObject* object) {
@@ -87,6 +100,7 @@ void EventSystem::Down(PointerState& p) {
   p.data.pressTarget = p.press ? p.press : Ref<GameObject>(top);
   SetHover(p, top);
   Send<IPointerDownHandler>(p.press, [&](auto& h) { h.OnPointerDown(p.data); });
+  Send<IInitializePotentialDragHandler>(p.drag, [&](auto& h) { h.OnInitializePotentialDrag(p.data); });
 }
 
 void EventSystem::Move(PointerState& p) {

@@ -27,6 +27,8 @@ class EventSystem {
   float dragThreshold = 10;
 
   void OnPointer(const InputEvent& event);
+  // A wheel turn goes to the nearest scroll handler under the pointer.
+  void OnWheel(const InputEvent& event);
   // Every element that takes hits under a screen point, in draw order (topmost last).
   std::vector<RaycastHit> RaycastAll(Vec2 screen) const;
   // Whether anything takes a hit there.

@@ -16,6 +16,7 @@ struct PointerEventData {
   Vec2 pressPosition;  // where the press began
   bool dragging = false;
   Ref<GameObject> pressTarget;  // what received the press
+  Vec2 scrollDelta;  // wheel notches of a scroll event: y > 0 away from the user, x > 0 right
 };
 
 struct IPointerDownHandler { virtual ~IPointerDownHandler() = default; virtual void OnPointerDown(const PointerEventData&) = 0; };
@@ -25,6 +26,10 @@ struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual
 struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(const PointerEventData&) = 0; };
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(const PointerEventData&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(const PointerEventData&) = 0; };
+// Told at the press, before any drag: a scroll view stops its glide under the finger.
+struct IInitializePotentialDragHandler { virtual ~IInitializePotentialDragHandler() = default; virtual void OnInitializePotentialDrag(const PointerEventData&) = 0; };
+// The mouse wheel (or a two-finger pan of a touchpad) over the element.
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(const PointerEventData&) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(const PointerEventData&) = 0; };
 
 }  // namespace ub

@@ -4,6 +4,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/ui_walk.h"
 
 namespace ub {
@@ -40,7 +41,9 @@ DrawList BuildDrawList(Engine& engine) {
   std::vector<DrawItem> own;
   ForEachGraphicInDrawOrder(engine, [&](Graphic& g, const GroupState& state) {
     if (state.alpha <= 0) return;
+    if (state.clip && (state.clip->width <= 0 || state.clip->height <= 0)) return;
     own.clear();
+    const size_t first = list.items.size();
     g.Draw(own, state.alpha);
     if (const Outline* outline = g.GetComponent<Outline>(); outline && outline->enabled()) {
       const RectTransform* rt = g.gameObject().rectTransform();
@@ -48,6 +51,11 @@ DrawList BuildDrawList(Engine& engine) {
       AppendOutline(list.items, own, *outline, m, g.color.a * g.tint().a * state.alpha);
     }
     for (DrawItem& item : own) list.items.push_back(std::move(item));
+    if (state.clip)
+      for (size_t i = first; i < list.items.size(); ++i) {
+        std::optional<Rect>& clip = list.items[i].clip;
+        clip = clip ? IntersectRects(*clip, *state.clip) : *state.clip;
+      }
   });
   return list;
 }

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask_2d.h"
 
 namespace ub {
 namespace {
@@ -14,8 +15,12 @@ namespace {
 void Walk(GameObject& o, GroupState state, const std::function<void(Graphic&, const GroupState&)>& visit) {
   if (!o.activeSelf() || o.isDestroying()) return;
   if (const CanvasGroup* g = o.GetComponent<CanvasGroup>(); g && g->enabled()) {
-    if (g->ignoreParentGroups) state = GroupState{};
+    if (g->ignoreParentGroups) state = GroupState{.clip = state.clip};  // groups reset, masks stay
     state.Apply(*g);
+  }
+  if (const RectMask2D* mask = o.GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    Rect r = mask->ScreenRect();
+    state.clip = state.clip ? IntersectRects(*state.clip, r) : r;
   }
   if (Graphic* graphic = o.GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled()) visit(*graphic, state);
   // Visits only read (they draw or hit-test), so the children cannot change meanwhile.
