@@ -4,6 +4,7 @@
 #include "../engine/ui/button.h"
 #include "../engine/ui/canvas.h"
 #include "../engine/ui/canvas_group.h"
+#include "../engine/ui/dropdown.h"
 #include "../engine/ui/event_system.h"
 #include "../engine/ui/graphic.h"
 #include "../engine/ui/image.h"

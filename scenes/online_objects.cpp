@@ -8,6 +8,7 @@
 #include "online/nimbo_login.h"
 #include "online/score_poster.h"
 #include "player/data_manager.h"
+#include "scenes/leaderboard_screen.h"
 #include "scenes/score_hookup.h"
 #include "scenes/type_name_dialog.h"
 #include "platform/engine.h"
@@ -46,7 +47,9 @@ NimboLogin& CreateOnlineObjects(Engine& engine, BackendClient& backend) {
   loader.backend = &backend;
   loader.userDataOff = offline;
   GameObject& boards = engine.CreateObject("NimboLeaderboard", &engine.persistentScene());
-  boards.AddComponent<NimboLeaderboard>().backend = &backend;
+  NimboLeaderboard& board = boards.AddComponent<NimboLeaderboard>();
+  board.backend = &backend;
+  board.leaderboardUIPrefab = [e = &engine, b = &backend] { return &CreateLeaderboardScreen(*e, b); };
   ScorePoster& poster = boards.AddComponent<ScorePoster>();
   poster.backend = &backend;
   poster.completedShapes = [] { return CompletedShapeCount(); };
