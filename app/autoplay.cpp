@@ -13,7 +13,7 @@
 #include "engine/render/surface_renderer.h"
 #include "game/game_screen_controller.h"
 #include "menu/game_load_manager.h"
-#include "menu/placeholder_menu_controller.h"
+#include "menu/menu_controller.h"
 #include "menu/scene_const.h"
 #include "scenes/game_scene.h"
 #include "services/ad_network_views.h"
@@ -36,17 +36,35 @@ GameScreenController* WaitForScreen(Engine& engine, PointerPlayer& player, const
   return nullptr;
 }
 
-// From the start to the menu, and the menu's play button pressed as a player would, once
-// the menu is fully shown. False when no menu came within `frames`.
-bool PressPlayOnMenu(Engine& engine, PointerPlayer& player, int frames) {
+// From the start to the menu, where the first pack is opened and its next shape to play
+// is tapped, as a player would, each once it is shown. False when that did not happen
+// within `frames`.
+bool OpenShapeFromMenu(Engine& engine, PointerPlayer& player, int frames) {
+  bool packTapped = false;
   for (int i = 0; i < frames; ++i) {
     player.Frames(1);
     GameObject* menu = engine.FindRoot(SceneConst::S0_MENU);
     const GameLoadManager* loader = GameLoadManager::Instance();
     if (!menu || !loader || loader->isChangingScene()) continue;
-    auto* controller = menu->GetComponent<PlaceholderMenuController>();
-    if (!controller || !controller->playButton) continue;
-    player.Tap(PointerPlayer::Centre(controller->playButton->rectTransform()));
+    auto* controller = menu->GetComponent<MenuController>();
+    if (!controller || !controller->menuPacks || !controller->menuShapes) continue;
+    if (!packTapped) {
+      MenuPacksItem* first = controller->menuPacks->listPackItems.empty()
+                                 ? nullptr
+                                 : controller->menuPacks->listPackItems.front().Get();
+      if (!first || !first->button || !first->button->interactable()) continue;
+      player.Tap(PointerPlayer::Centre(first->rectTransform()));
+      packTapped = true;
+      continue;
+    }
+    MenuShapesScroller* scroller = controller->menuShapes->scroller.Get();
+    GameObject* pointer = scroller ? scroller->playPointer.Get() : nullptr;
+    if (controller->curMenu != MenuType::Menu_Shape || !pointer || !pointer->activeInHierarchy()) continue;
+    if (controller->menuFog && controller->menuFog->fog && controller->menuFog->fog->gameObject().activeSelf())
+      continue;
+    GameObject* icon = pointer->parent();
+    if (!icon || !icon->rectTransform()) continue;
+    player.Tap(PointerPlayer::Centre(*icon->rectTransform()));
     return true;
   }
   return false;
@@ -68,8 +86,8 @@ int RunAutoplay(Engine& engine, HeadlessDevice& device, SurfaceRenderer& rendere
   PointerPlayer player(engine, device, beforeFrame);
   // Drawing every frame in software is slow; only the frames kept as pictures are drawn.
   device.SetRenderer(nullptr);
-  if (!PressPlayOnMenu(engine, player, 600)) {
-    std::fprintf(stderr, "unbroken: autoplay: the menu's play button was not shown\n");
+  if (!OpenShapeFromMenu(engine, player, 900)) {
+    std::fprintf(stderr, "unbroken: autoplay: the menu showed no shape to play\n");
     return 1;
   }
   Ref<GameScreenController> previous;

@@ -163,6 +163,11 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     c.text = Word(reader, "a dotted path");
     c.value = reader.Rest();
     if (c.value.empty()) throw Fault{"expected a value, found the end of the line"};
+  } else if (verb == "set-progress") {
+    c.verb = ScenarioVerb::SetProgress;
+    c.text = Word(reader, "a dotted path");
+    c.value = reader.Rest();
+    if (c.value.empty()) throw Fault{"expected a value, found the end of the line"};
   } else if (verb == "shot") {
     c.verb = ScenarioVerb::Shot;
     c.text = ShotName(reader);
@@ -221,7 +226,7 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
       throw Fault{"expected backspace, delete, left, right, home, end, paste or enter, found " + Quoted(c.value)};
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
-                "expect, expect-not, expect-text, expect-scene, expect-progress, shot, list, network, "
+                "expect, expect-not, expect-text, expect-scene, expect-progress, set-progress, shot, list, network, "
                 "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened, "
                 "type, key, clipboard), found " +
                 Quoted(verb)};

@@ -31,6 +31,7 @@ enum class ScenarioVerb {
   ExpectText,    // object, text
   ExpectScene,   // text
   ExpectProgress,  // text (the dotted path), value
+  SetProgress,   // text (the dotted path), value
   Shot,          // text (file name without .png)
   List,
   Network,       // value: "on" or "off"

@@ -26,6 +26,8 @@
 #include "game/game_screen_controller.h"
 #include "online/nimbo_login.h"
 #include "platform/json.h"
+#include "player/data_manager.h"
+#include "player/user_data_json.h"
 #include "scenes/app_start.h"
 #include "scenes/game_scene.h"
 #include "services/local_ad_network.h"
@@ -197,6 +199,7 @@ class Runner {
         return true;
       }
       case ScenarioVerb::ExpectProgress: return ExpectProgress(c);
+      case ScenarioVerb::SetProgress: return SetProgress(c);
       case ScenarioVerb::Shot: return Shot(c);
       case ScenarioVerb::Network:
         networkOn_ = c.value == "on";
@@ -365,6 +368,25 @@ class Runner {
     // A value that is no JSON text means that string.
     std::optional<Json> want = ParseJson(c.value);
     if (*member != want.value_or(Json(c.value))) return Fail(c, expected, member->dump());
+    return true;
+  }
+
+  // The running game's record with one member changed, read back as the game reads a
+  // stored record and saved; screens show it when they next refresh.
+  bool SetProgress(const ScenarioCommand& c) {
+    const std::string expected = "to set " + c.text + " to " + c.value;
+    DataManager* manager = DataManager::Instance();
+    if (!manager) return Fail(c, expected, "no data manager");
+    std::optional<Json> record = ParseJson(WriteUserData(manager->userData));
+    Json* member = record ? const_cast<Json*>(Member(*record, c.text)) : nullptr;
+    if (!member) return Fail(c, expected, "no member " + c.text);
+    std::optional<Json> value = ParseJson(c.value);
+    *member = value.value_or(Json(c.value));
+    UserDataReading reading = ReadUserData(DumpJson(*record));
+    if (!reading.readable || !reading.repairs.empty())
+      return Fail(c, expected, "a record the game would not take as it is: " + DumpJson(*record));
+    manager->userData = std::move(reading.userData);
+    if (!manager->SaveUserData()) return Fail(c, expected, "the store could not save it");
     return true;
   }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The menu scene until the pack and shape menus exist: the game's title, a play button
-// that opens the next shape to play and a settings button.
+// The menu scene: the pack list, the shape grid of one pack, the fog that hides their
+// swap, the settings and exit popups.
 namespace ub {
 
 class Engine;

@@ -12,12 +12,14 @@
 #include "online/nimbo_login.h"
 #include "online/social_manager.h"
 #include "player/data_manager.h"
+#include "core/pack_resource_loader.h"
 #include "platform/engine.h"
 #include "platform/ui.h"
 #include "scenes/ads_objects.h"
 #include "scenes/cross_pr_popup.h"
 #include "scenes/data_objects.h"
 #include "scenes/online_objects.h"
+#include "scenes/pack_resource_objects.h"
 #include "scenes/social_objects.h"
 
 namespace ub {
@@ -48,6 +50,7 @@ void CreatePersistentObjects(Engine& engine, Scene& scene, const std::filesystem
   // A later splash finds them living; only what is missing is made. The analytics come
   // before the sign-in, so the run's first events count under this opening.
   if (!DataManager::Instance()) CreateDataObjects(engine, assetsDir, &scene);
+  if (!PackResourceLoader::Instance()) CreatePackResourceObjects(engine, assetsDir, &scene);
   if (!AnalyticsUtils::Instance()) CreateAnalyticsObjects(engine, services);
   if (backend && !NimboLogin::Instance()) CreateOnlineObjects(engine, *backend);
   if (!CrossPrController::Instance()) CreateCrossPrObjects(engine, backend);
