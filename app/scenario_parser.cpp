@@ -218,6 +218,12 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     c.verb = verb == "type" ? ScenarioVerb::Type : ScenarioVerb::Clipboard;
     c.text = reader.Rest();
     if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "seed-players") {
+    c.verb = ScenarioVerb::SeedPlayers;
+    const std::string word = Word(reader, "a number of players");
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), c.steps);
+    if (ec != std::errc() || end != word.data() + word.size() || c.steps < 1 || c.steps > 100000)
+      throw Fault{"expected a number of players from 1 to 100000, found " + Quoted(word)};
   } else if (verb == "key") {
     c.verb = ScenarioVerb::Key;
     c.value = Word(reader, "a key name");
@@ -228,7 +234,7 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, set-progress, shot, list, network, "
                 "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened, "
-                "type, key, clipboard), found " +
+                "type, key, clipboard, seed-players), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

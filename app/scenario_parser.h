@@ -46,6 +46,7 @@ enum class ScenarioVerb {
   Type,          // text: typed into the field that has the keyboard
   Key,           // value: an editing key (backspace, delete, left, right, home, end, paste, enter)
   Clipboard,     // text: put on the device's clipboard
+  SeedPlayers,   // steps: other players put on the boards of the backend file
 };
 
 struct ScenarioPoint {

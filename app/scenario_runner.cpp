@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/board_seed.h"
 #include "app/game_life.h"
 #include "app/pointer_player.h"
 #include "app/scene_query.h"
@@ -217,6 +218,12 @@ class Runner {
         life_->device().Type(c.text);
         Frames(1);
         return true;
+      case ScenarioVerb::SeedPlayers: {
+        std::string why;
+        if (!SeedBoardPlayers(settings_.dataDir / "backend.db", c.steps, &why))
+          return Fail(c, std::to_string(c.steps) + " players on the boards", why);
+        return true;
+      }
       case ScenarioVerb::Clipboard:
         life_->device().SetClipboardText(c.text);
         return true;

@@ -1,5 +1,6 @@
 #include "scenes/leaderboard_screen.h"
 
+#include "ads/banner_space.h"
 #include "online/nimbo_leaderboard_loading.h"
 #include "online/nimbo_leaderboard_scroller.h"
 #include "online/nimbo_leaderboard_ui.h"
@@ -84,10 +85,17 @@ GameObject& CreateLeaderboardScreen(Engine& engine, BackendClient* backend) {
   scaler.keepWhole = true;
   StretchOverBars(*AddScreenBackground(root, kScreenTop, kScreenBottom).gameObject().rectTransform());
 
+  // What the screen draws sits above the banner while one shows.
+  GameObject& area = root.AddChild("SafeArea");
+  area.rectTransform()->Stretch();
+  area.AddComponent<BannerSpace>();
+
   // The list, between the header and the own row; the bar lies over its top.
-  const float top = 640 - kBoardHeaderHeight, bottom = -640 + kBoardOwnRowHeight;
-  GameObject& view = PlaceElement(root, "LeaderboardScroller", {0.5f, 0.5f}, {0, (top + bottom) / 2},
-                                  {720, top - bottom});
+  GameObject& view = area.AddChild("LeaderboardScroller");
+  RectTransform& viewRt = *view.rectTransform();
+  viewRt.SetAnchors({0, 0}, {1, 1});
+  viewRt.SetSizeDelta({0, -(kBoardHeaderHeight + kBoardOwnRowHeight)});
+  viewRt.SetAnchoredPosition({0, (kBoardOwnRowHeight - kBoardHeaderHeight) / 2});
   view.AddComponent<Image>().color = Color::Clear();  // takes the drags between rows
   view.AddComponent<RectMask2D>();
   GameObject& content = view.AddChild("Content");
@@ -139,7 +147,7 @@ GameObject& CreateLeaderboardScreen(Engine& engine, BackendClient* backend) {
   };
 
   // The waiting indicator, over the list's bottom.
-  GameObject& loading = PlaceElement(root, "LoadingText", {0.5f, 0.5f}, {0, bottom + 50}, {300, 64});
+  GameObject& loading = PlaceElement(area, "LoadingText", {0.5f, 0}, {0, kBoardOwnRowHeight + 50}, {300, 64});
   AddPlate(loading, sprites, kBoardBandColor);
   Text& loadingLabel = AddLabel(loading, "Label", 30, FontStyle::Regular, {0.5f, 0.5f}, {0, 0}, {280, 60});
   loadingLabel.text = "Loading";
@@ -147,7 +155,8 @@ GameObject& CreateLeaderboardScreen(Engine& engine, BackendClient* backend) {
   scroller.loadingText = loading;
 
   // The bar with the chooser and the name button slides under the header as the list moves.
-  GameObject& barHolder = PlaceElement(root, "SettingBarHolder", {0.5f, 0.5f}, {0, top - kBoardBarHeight / 2}, {720, kBoardBarHeight});
+  GameObject& barHolder = PlaceElement(area, "SettingBarHolder", {0.5f, 1}, {0, -kBoardHeaderHeight - kBoardBarHeight / 2},
+                                       {720, kBoardBarHeight});
   GameObject& bar = PlaceElement(barHolder, "SettingBar", {0.5f, 0.5f}, {0, 0}, {720, kBoardBarHeight});
   bar.AddComponent<Image>().color = kBoardBandColor;
   scroller.settingBar = bar;
@@ -162,29 +171,33 @@ GameObject& CreateLeaderboardScreen(Engine& engine, BackendClient* backend) {
   arrowImage.sprite = sprites.Get(SpriteId::Triangle);
   arrowImage.color = kUiNearWhite;
   arrowImage.raycastTarget = false;
-  arrow.rectTransform()->SetLocalRotation(180);
+  arrow.rectTransform()->SetLocalRotation(-90);  // pointing down
   Button& editName = AddLabelButton(bar, "EditNameButton", sprites, "Edit name", {210, 0}, {240, 84}, kBoardButtonColor);
 
   // The header, drawn over the bar when it slides up.
-  GameObject& header = PlaceElement(root, "Header", {0.5f, 1}, {0, -kBoardHeaderHeight / 2}, {720, kBoardHeaderHeight});
+  GameObject& header = PlaceElement(area, "Header", {0.5f, 1}, {0, -kBoardHeaderHeight / 2}, {720, kBoardHeaderHeight});
   StretchOverBars(*header.rectTransform());
   header.rectTransform()->SetAnchors({0, 1}, {1, 1});
   header.rectTransform()->SetPivot({0.5f, 1});
   header.rectTransform()->SetSizeDelta({6000, kBoardHeaderHeight});
   header.rectTransform()->SetAnchoredPosition({0, 0});
   header.AddComponent<Image>().color = kBoardBandColor;
-  AddLabel(root, "TitleText", 48, FontStyle::Bold, {0.5f, 0.5f}, {-80, 640 - kBoardHeaderHeight / 2}, {420, 70}).text =
+  AddLabel(area, "TitleText", 48, FontStyle::Bold, {0.5f, 1}, {-80, -kBoardHeaderHeight / 2}, {420, 70}).text =
       "Leaderboard";
-  Button& close = AddLabelButton(root, "CloseButton", sprites, "Close", {240, 640 - kBoardHeaderHeight / 2}, {190, 84},
-                                 kBoardButtonColor);
+  Button& close = AddLabelButton(area, "CloseButton", sprites, "Close", {240, 0}, {190, 84}, kBoardButtonColor);
+  close.gameObject().rectTransform()->Place({0.5f, 1}, {240, -kBoardHeaderHeight / 2}, {190, 84});
 
   // The player's own row.
-  GameObject& own = PlaceElement(root, "PlayerCell", {0.5f, 0.5f}, {0, -640 + kBoardOwnRowHeight / 2}, {kBoardRowWidth, 120});
+  GameObject& own = PlaceElement(area, "PlayerCell", {0.5f, 0}, {0, kBoardOwnRowHeight / 2}, {kBoardRowWidth, 120});
   AddPlate(own, sprites, kBoardOwnRowColor);
   NimboLeaderboardUICell& playerCell = AddCellTexts(own, 120, 36, false, 0, sprites);
+  playerCell.nameText->gameObject().SetName("PlayerNameText");
+  playerCell.scoreText->gameObject().SetName("PlayerScoreText");
+  playerCell.positionText->gameObject().SetName("PlayerPositionText");
 
   // The chooser's options, over everything but the dialog.
-  GameObject& options = PlaceElement(root, "DropDownList", {0.5f, 0.5f}, {-130, top - kBoardBarHeight - 140}, {420, 290});
+  GameObject& options = PlaceElement(area, "DropDownList", {0.5f, 1}, {-130, -kBoardHeaderHeight - kBoardBarHeight - 140},
+                                     {420, 290});
   AddPlate(options, sprites, kBoardBandColor);
   for (int i = 0; i < 3; ++i)
     dropDown.optionButtons.push_back(&AddLabelButton(options, "Option" + std::to_string(i), sprites,
