@@ -224,6 +224,8 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), c.steps);
     if (ec != std::errc() || end != word.data() + word.size() || c.steps < 1 || c.steps > 100000)
       throw Fault{"expected a number of players from 1 to 100000, found " + Quoted(word)};
+  } else if (verb == "backend-next-day") {
+    c.verb = ScenarioVerb::BackendNextDay;
   } else if (verb == "key") {
     c.verb = ScenarioVerb::Key;
     c.value = Word(reader, "a key name");
@@ -234,7 +236,7 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, set-progress, shot, list, network, "
                 "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened, "
-                "type, key, clipboard, seed-players), found " +
+                "type, key, clipboard, seed-players, backend-next-day), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

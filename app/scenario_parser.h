@@ -47,6 +47,7 @@ enum class ScenarioVerb {
   Key,           // value: an editing key (backspace, delete, left, right, home, end, paste, enter)
   Clipboard,     // text: put on the device's clipboard
   SeedPlayers,   // steps: other players put on the boards of the backend file
+  BackendNextDay,  // the embedded backend's clock moves to 00:01 UTC of its next day
 };
 
 struct ScenarioPoint {

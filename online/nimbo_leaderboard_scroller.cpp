@@ -58,6 +58,7 @@ void NimboLeaderboardScroller::UpdateScrollSize() {
   const float rows = float(std::max<int>(0, int(mData.size()) - 3));
   const float bodyHeight = marginUI + normalCellHeight * rows - normalCellStartPos.y;
   if (body) {
+    body->gameObject().SetActive(rows > 0);  // no band under an empty list
     RectTransform& rt = *body->gameObject().rectTransform();
     rt.SetSizeDelta({rt.sizeDelta().x, bodyHeight});
   }
