@@ -199,6 +199,7 @@ std::string SdlDevice::ClipboardText() const {
 }
 
 void SdlDevice::SetTextInputActive(bool active) {
+  input_.SetTextInput(active);
   if (active)
     SDL_StartTextInput();
   else

@@ -89,7 +89,7 @@ void SdlInput::Translate(const SDL_Event& e, Int2 window, Int2 output, std::vect
         return;
       }
       // Editing keys repeat while held, as in any text field.
-      if (SDL_IsTextInputActive()) {
+      if (textInput_) {
         const EditKey key = EditKeyOf(e.key.keysym);
         if (key != EditKey::None) out.push_back({InputKind::EditKey, 0, {}, {}, {}, key});
       }
