@@ -26,9 +26,13 @@ std::string UtcText(int64_t unixMs) {
 }  // namespace
 
 GameBackend OpenGameBackend(MainQueue& queue, const std::filesystem::path& dataDir,
-                            const std::filesystem::path& assetsDir, const std::string& stamp, bool offline) {
+                            const std::filesystem::path& assetsDir, const std::string& stamp, bool offline,
+                            std::function<int64_t()> clockMs) {
   GameBackend backend;
-  backend.embedded = EmbeddedBackend::OpenForGame(queue, dataDir / kBackendFile, assetsDir / "backend", stamp);
+  EmbeddedBackendSettings settings;
+  settings.clockMs = std::move(clockMs);
+  backend.embedded =
+      EmbeddedBackend::OpenForGame(queue, dataDir / kBackendFile, assetsDir / "backend", stamp, std::move(settings));
   if (!backend.embedded) return backend;
   if (offline) {
     backend.embedded->SetOffline(true);

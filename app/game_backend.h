@@ -3,6 +3,7 @@
 // seeded from the asset folder's title data. App code that drives the network (a
 // scenario's "network off") reaches it through `embedded`.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,10 @@ struct GameBackend {
 
 // Declare it after the engine whose queue it answers on, so it closes first. Offline, the
 // backend answers every call with a network error.
+// `clockMs`, when given, is the embedded backend's now (Unix milliseconds UTC).
 GameBackend OpenGameBackend(MainQueue& queue, const std::filesystem::path& dataDir,
-                            const std::filesystem::path& assetsDir, const std::string& stamp, bool offline);
+                            const std::filesystem::path& assetsDir, const std::string& stamp, bool offline,
+                            std::function<int64_t()> clockMs = {});
 // The backend server at `url` (http://HOST:PORT) instead of the embedded backend.
 GameBackend OpenRemoteBackend(MainQueue& queue, const std::string& url);
 

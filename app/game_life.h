@@ -20,8 +20,10 @@ class GameLife {
   // `start` builds the game on the engine, signed in through `backend` (null when the
   // backend file cannot be opened). `networkOn` false: the backend answers as offline.
   using Start = std::function<void(Engine&, BackendClient* backend, const OutsideServices& services)>;
+  // `backendClockMs`, when given, is the embedded backend's now.
   GameLife(const std::filesystem::path& dataDir, const std::filesystem::path& assetsDir,
-           const std::string& storeStamp, uint64_t seed, bool networkOn, const Start& start);
+           const std::string& storeStamp, uint64_t seed, bool networkOn, const Start& start,
+           std::function<int64_t()> backendClockMs = {});
   ~GameLife();  // destroys the world without saving; Quit first for a normal end
   GameLife(const GameLife&) = delete;
   GameLife& operator=(const GameLife&) = delete;

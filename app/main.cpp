@@ -13,6 +13,7 @@
 
 #include "app/autoplay.h"
 #include "app/game_backend.h"
+#include "app/print_leaderboard.h"
 #include "services/http_backend.h"
 #include "app/game_services.h"
 #include "app/print_events.h"
@@ -39,13 +40,15 @@ namespace {
 constexpr const char* kUsage =
     "usage: unbroken [--data-dir DIR] [--assets-dir DIR] [--headless] [--frames N] [--screenshot FILE.png] "
     "[--autoplay N] [--scenario FILE] [--screenshot-dir DIR] [--seed N] [--offline] [--backend http://HOST:PORT] [--print-progress] "
-    "[--print-account] [--print-events [--since YYYY-MM-DD]] [--help]";
+    "[--print-account] [--print-leaderboard NAME [--version N]] [--print-events [--since YYYY-MM-DD]] [--help]";
 
 struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir = UB_ASSET_DIR;
   bool printProgress = false;
   bool printAccount = false;
+  std::string printLeaderboard;  // a board's statistic name
+  std::optional<int> boardVersion;
   bool printEvents = false;
   std::optional<std::string> since;  // for --print-events
   bool offline = false;  // the backend answers as without a network
@@ -95,6 +98,16 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
       o.printProgress = true;
     } else if (arg == "--print-account") {
       o.printAccount = true;
+    } else if (arg == "--print-leaderboard") {
+      if (!value(v)) return false;
+      if (v != "score" && v != "score_daily" && v != "score_weekly")
+        return error = "--print-leaderboard needs score, score_daily or score_weekly", false;
+      o.printLeaderboard = std::string(v);
+    } else if (arg == "--version") {
+      int n = 0;
+      if (!value(v)) return false;
+      if (!ParseNumber(v, n) || n < 0) return error = "--version needs a whole number of at least 0", false;
+      o.boardVersion = n;
     } else if (arg == "--print-events") {
       o.printEvents = true;
     } else if (arg == "--since") {
@@ -138,6 +151,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
     }
   }
   if (o.since && !o.printEvents) return error = "--since needs --print-events", false;
+  if (o.boardVersion && o.printLeaderboard.empty()) return error = "--version needs --print-leaderboard", false;
   if (!o.screenshot.empty() && !o.headless) return error = "--screenshot needs --headless", false;
   if ((o.autoplay || !o.scenario.empty() || !o.screenshotDir.empty()) && !o.headless)
     return error = "--autoplay, --scenario and --screenshot-dir need --headless", false;
@@ -324,6 +338,8 @@ int Main(int argc, char** argv) {
   const std::filesystem::path dataDir = o.dataDir.empty() ? DefaultDataDir() : o.dataDir;
   if (o.printProgress) return PrintProgress(dataDir);
   if (o.printAccount) return PrintAccount(dataDir);
+  if (!o.printLeaderboard.empty())
+    return PrintLeaderboard({dataDir, o.assetsDir, o.backendUrl, o.printLeaderboard, o.boardVersion});
   if (o.printEvents) return PrintEvents(dataDir, o.since);
   // A scenario repeats exactly, so its seed is fixed unless given.
   if (!o.scenario.empty()) return RunScenarioFile(o, dataDir, o.seed.value_or(1));

@@ -214,10 +214,29 @@ ScenarioCommand Parse(std::string_view verb, LineReader& reader) {
     std::optional<double> notches = Number(word);
     if (!notches || std::fabs(*notches) > 100) throw Fault{"expected a number of notches, found " + Quoted(word)};
     c.seconds = *notches;
+  } else if (verb == "type" || verb == "clipboard") {
+    c.verb = verb == "type" ? ScenarioVerb::Type : ScenarioVerb::Clipboard;
+    c.text = reader.Rest();
+    if (c.text.empty()) throw Fault{"expected a text, found the end of the line"};
+  } else if (verb == "seed-players") {
+    c.verb = ScenarioVerb::SeedPlayers;
+    const std::string word = Word(reader, "a number of players");
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), c.steps);
+    if (ec != std::errc() || end != word.data() + word.size() || c.steps < 1 || c.steps > 100000)
+      throw Fault{"expected a number of players from 1 to 100000, found " + Quoted(word)};
+  } else if (verb == "backend-next-day") {
+    c.verb = ScenarioVerb::BackendNextDay;
+  } else if (verb == "key") {
+    c.verb = ScenarioVerb::Key;
+    c.value = Word(reader, "a key name");
+    static constexpr const char* kKeys[] = {"backspace", "delete", "left", "right", "home", "end", "paste", "enter"};
+    if (std::find(std::begin(kKeys), std::end(kKeys), c.value) == std::end(kKeys))
+      throw Fault{"expected backspace, delete, left, right, home, end, paste or enter, found " + Quoted(c.value)};
   } else {
     throw Fault{"expected a command (wait, until, tap, tap-at, drag, stroke, back, background, restart, kill, "
                 "expect, expect-not, expect-text, expect-scene, expect-progress, set-progress, shot, list, network, "
-                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened), found " +
+                "expect-signed-in, expect-signed-out, resize, expect-log, ad-close, ad-watch, ad-fill, wheel, expect-opened, "
+                "type, key, clipboard, seed-players, backend-next-day), found " +
                 Quoted(verb)};
   }
   if (!reader.AtEnd()) {

@@ -43,6 +43,11 @@ enum class ScenarioVerb {
   AdFill,        // value: "on" or "off"
   Wheel,         // points (one), seconds: the notches turned (y > 0 away from the user)
   ExpectOpened,  // text: the address the device was last asked to open
+  Type,          // text: typed into the field that has the keyboard
+  Key,           // value: an editing key (backspace, delete, left, right, home, end, paste, enter)
+  Clipboard,     // text: put on the device's clipboard
+  SeedPlayers,   // steps: other players put on the boards of the backend file
+  BackendNextDay,  // the embedded backend's clock moves to 00:01 UTC of its next day
 };
 
 struct ScenarioPoint {

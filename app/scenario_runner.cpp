@@ -3,16 +3,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <charconv>
 #include <csignal>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "app/board_seed.h"
 #include "app/game_life.h"
 #include "app/pointer_player.h"
 #include "app/scene_query.h"
@@ -119,8 +123,16 @@ class Runner {
       else StartGame(engine, settings_.assetsDir, backend, services);
     };
     life_ = std::make_unique<GameLife>(settings_.dataDir, settings_.assetsDir, settings_.storeStamp, settings_.seed,
-                                       networkOn_, start);
+                                       networkOn_, start, [this] { return BackendNowMs(); });
     if (adFill_) life_->ads().SetFill(*adFill_);  // the network of a new life fills as the last said
+  }
+  // The embedded backend's clock: the machine's, moved on by backend-next-day. Read on
+  // the backend's worker thread.
+  int64_t BackendNowMs() const {
+    const int64_t system = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::system_clock::now().time_since_epoch())
+                               .count();
+    return system + backendOffsetMs_.load();
   }
   PointerPlayer Player() {
     return PointerPlayer(life_->engine(), life_->device(), [life = life_.get()] { life->WaitForBackend(); });
@@ -210,6 +222,34 @@ class Runner {
         if (in != (c.value == "in"))
           return Fail(c, c.value == "in" ? "the player signed in" : "the player signed out",
                       in ? "signed in" : "signed out");
+        return true;
+      }
+      case ScenarioVerb::Type:
+        life_->device().Type(c.text);
+        Frames(1);
+        return true;
+      case ScenarioVerb::BackendNextDay: {
+        constexpr int64_t kDayMs = 86'400'000;
+        const int64_t now = BackendNowMs();
+        backendOffsetMs_ += (now / kDayMs + 1) * kDayMs + 60'000 - now;
+        return true;
+      }
+      case ScenarioVerb::SeedPlayers: {
+        std::string why;
+        if (!SeedBoardPlayers(settings_.dataDir / "backend.db", c.steps, &why))
+          return Fail(c, std::to_string(c.steps) + " players on the boards", why);
+        return true;
+      }
+      case ScenarioVerb::Clipboard:
+        life_->device().SetClipboardText(c.text);
+        return true;
+      case ScenarioVerb::Key: {
+        static const std::map<std::string, EditKey> kKeys = {
+            {"backspace", EditKey::Backspace}, {"delete", EditKey::Delete}, {"left", EditKey::Left},
+            {"right", EditKey::Right},         {"home", EditKey::Home},     {"end", EditKey::End},
+            {"paste", EditKey::Paste},         {"enter", EditKey::Enter}};
+        life_->device().PressKey(kKeys.at(c.value));
+        Frames(1);
         return true;
       }
       case ScenarioVerb::Resize:
@@ -392,6 +432,7 @@ class Runner {
   int killPipe_;
   bool networkOn_ = true;
   std::optional<bool> adFill_;
+  std::atomic<int64_t> backendOffsetMs_{0};  // kept across the lives of a scenario
   size_t command_ = 0;
   LogCapture log_;
   std::unique_ptr<GameLife> life_;

@@ -24,7 +24,13 @@ enum class InputKind {
   Resume,
   Resize,  // the screen size changed; read ScreenSize()
   Quit,
+  Text,         // typed text, UTF-8, committed (an accent or a script's composition done)
+  TextEditing,  // the composition being typed, not yet committed; empty when it ends
+  EditKey,      // an editing key while text input is on
 };
+
+// The keys a text field acts on.
+enum class EditKey { None, Backspace, Delete, Left, Right, Home, End, Paste, Enter };
 
 // Screen positions are in pixels with the origin at the bottom left and y up.
 struct InputEvent {
@@ -32,6 +38,8 @@ struct InputEvent {
   int pointerId = 0;
   Vec2 position{};
   Vec2 scroll{};  // Wheel: y > 0 away from the user, x > 0 to the right
+  std::string text{};          // Text and TextEditing
+  EditKey key = EditKey::None;  // EditKey
 };
 
 class Device {
@@ -57,6 +65,13 @@ class Device {
   virtual bool OpenUrl(const std::string& url) = 0;
   // Puts the text on the system clipboard; false when there is none.
   virtual bool SetClipboardText(const std::string&) { return false; }
+  // The clipboard's text; empty when there is none.
+  virtual std::string ClipboardText() const { return {}; }
+  // Text events (and the screen keyboard where there is one) only while on.
+  virtual void SetTextInputActive(bool) {}
+  // Whether the game's font has a glyph for the character. Without a font to ask, only
+  // printable ASCII.
+  virtual bool CanDrawCharacter(char32_t c) const { return c >= 0x20 && c < 0x7F; }
   virtual void RequestQuit() = 0;
 
   // Draws the frame that has just been computed.

@@ -265,8 +265,41 @@ void Engine::ProcessInput() {
         break;
       case InputKind::Resize: RefreshScreenSize(); break;
       case InputKind::Quit: Quit(); break;
+      case InputKind::Text:
+      case InputKind::TextEditing:
+      case InputKind::EditKey: {
+        if (textFocus_ && textFocusLife_.expired()) {
+          textFocus_ = nullptr;
+          device_.SetTextInputActive(false);
+        }
+        if (!textFocus_) break;
+        if (e.kind == InputKind::Text) textFocus_->OnTypedText(e.text);
+        else if (e.kind == InputKind::TextEditing) textFocus_->OnComposition(e.text);
+        else textFocus_->OnEditKey(e.key);
+        break;
+      }
     }
   }
+}
+
+void Engine::FocusTextInput(const Object& owner, TextInputReceiver& receiver) {
+  if (textFocus_ == &receiver && !textFocusLife_.expired()) return;
+  TextInputReceiver* previous = textFocusLife_.expired() ? nullptr : textFocus_;
+  textFocus_ = &receiver;
+  textFocusLife_ = owner.LifeToken();
+  if (previous) previous->OnTextFocusLost();
+  device_.SetTextInputActive(true);
+}
+
+void Engine::ReleaseTextInput(const TextInputReceiver& receiver) {
+  if (textFocus_ != &receiver) return;
+  textFocus_ = nullptr;
+  textFocusLife_.reset();
+  device_.SetTextInputActive(false);
+}
+
+bool Engine::HasTextFocus(const TextInputReceiver& receiver) const {
+  return textFocus_ == &receiver && !textFocusLife_.expired();
 }
 
 void Engine::TrackPrimaryPointer(const InputEvent& e) {

@@ -16,6 +16,7 @@
 #include "scene.h"
 #include "sound_library.h"
 #include "sprite_library.h"
+#include "text_input.h"
 #include "time.h"
 
 namespace ub {
@@ -45,6 +46,12 @@ class Engine {
   TweenManager& tweens() { return *tweens_; }
   EventSystem& eventSystem() { return *eventSystem_; }
   MainQueue& mainQueue() { return mainQueue_; }
+
+  // --- Text input: `owner` watches the receiver's lifetime ---
+  void FocusTextInput(const Object& owner, TextInputReceiver& receiver);
+  // Only when that receiver has the focus.
+  void ReleaseTextInput(const TextInputReceiver& receiver);
+  bool HasTextFocus(const TextInputReceiver& receiver) const;
   SpriteLibrary& sprites() { return sprites_; }
   SoundLibrary& sounds() { return sounds_; }
 
@@ -129,6 +136,8 @@ class Engine {
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<EventSystem> eventSystem_;
   MainQueue mainQueue_;
+  TextInputReceiver* textFocus_ = nullptr;
+  std::weak_ptr<const void> textFocusLife_;
   SpriteLibrary sprites_;
   SoundLibrary sounds_;
 

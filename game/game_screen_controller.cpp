@@ -133,7 +133,10 @@ void GameScreenController::OnDestroy() {
 void GameScreenController::RecordCompletion() {
   if (recorded_ || !hasShape_) return;
   recorded_ = true;
-  completion_ = DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId);
+  // The stroke goes with the completion, so the backend can check the score it counts.
+  const DrawProcessor* processor = drawProcessor.Get();
+  completion_ = DataManager::CompleteShapeWithRewards(setup.packId, setup.shapeId,
+                                                      processor ? processor->dotChain : std::vector<int>{});
 }
 
 void GameScreenController::OnRewardedVideoPlayClick() {

@@ -97,7 +97,7 @@ struct UnlinkGameServiceRequest {};
 struct UnlinkResult {};
 
 struct DisplayNameRequest {
-  std::string DisplayName;  // 3 to 25 characters once trimmed, no control characters
+  std::string DisplayName;  // 3 to 25 characters once trimmed, no control characters, no < or >
 };
 struct DisplayNameResult {
   std::string DisplayName;  // as stored: trimmed

@@ -19,3 +19,4 @@
 #include "../engine/time.h"
 #include "../engine/local_date_time.h"
 #include "../engine/transform.h"
+#include "../engine/utf8.h"

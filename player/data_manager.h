@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/master_data.h"
 #include "core/pack_data_loader.h"
@@ -21,13 +22,12 @@ class DataManager : public SingleInstance<DataManager> {
   static constexpr int32_t NEW_PLAYER_PACK_ID = 1;
   static constexpr int32_t EXP_PER_NEW_SHAPE = 5;
 
-  // Raised (packId, shapeId) once a shape's first completion has been saved with its
-  // rewards: the one place for what follows a first completion.
-  Listeners<int, int> OnShapeFirstCompletedListener;
-
   MasterData masterData;  // pack headers; shapes join as packs are loaded
   UserData userData;
   Ref<PackDataLoader> packLoader;
+  // Raised (pack id, shape id, stroke) once a shape's first completion has been saved with
+  // its rewards: the one place for what follows a first completion.
+  Listeners<int, int, const std::vector<int>&> OnFirstCompletionListener;
   int32_t packIdDebug = 1;
 
   // An empty record with the first pack open and the starting coins.
@@ -55,8 +55,9 @@ class DataManager : public SingleInstance<DataManager> {
   static void CompleteShape(int packId, int shapeId);
   // The whole reward of a completion in one save, so a crash keeps all of it or none:
   // experience on a first completion, the chest level-up and its coins when the bar is
-  // full or more, and the shape recorded.
-  static ShapeCompletion CompleteShapeWithRewards(int packId, int shapeId);
+  // full or more, and the shape recorded. A first completion is then told, with the
+  // stroke that solved it (dot ids in order), to OnFirstCompletionListener.
+  static ShapeCompletion CompleteShapeWithRewards(int packId, int shapeId, const std::vector<int>& stroke = {});
   static void ReceiveChestCoin(int bonusCoin);
   static void ReceiveRewardedCoin();
   static void ReceiveRandomCoin(int nCoin);

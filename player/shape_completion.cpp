@@ -2,7 +2,7 @@
 
 namespace ub {
 
-ShapeCompletion DataManager::CompleteShapeWithRewards(int packId, int shapeId) {
+ShapeCompletion DataManager::CompleteShapeWithRewards(int packId, int shapeId, const std::vector<int>& stroke) {
   ShapeCompletion done;
   DataManager* m = Instance();
   if (!m) {
@@ -26,7 +26,7 @@ ShapeCompletion DataManager::CompleteShapeWithRewards(int packId, int shapeId) {
   }
   u.CompletedShape(packId, shapeId);
   m->SaveUserData();
-  if (done.isNewShape) m->OnShapeFirstCompletedListener.Raise(packId, shapeId);
+  if (done.isNewShape) m->OnFirstCompletionListener.Raise(packId, shapeId, stroke);
   return done;
 }
 

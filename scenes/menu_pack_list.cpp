@@ -1,5 +1,6 @@
 #include <string>
 
+#include "online/leaderboard_button.h"
 #include "player/data_manager.h"
 #include "scenes/menu_parts.h"
 #include "scenes/ui_parts.h"
@@ -108,6 +109,7 @@ MenuPacksController& AddPackListPanel(GameObject& root) {
   Text& title = AddLabel(header, "TitleText", 64, FontStyle::Bold, {0.5f, 1}, {0, -70}, {680, 90});
   title.text = "Unbroken";
   packs.leaderboardBtn = AddRoundButton(header, "LeaderboardBtn", sprites, SpriteId::Cup, {0, 0}, {90, 70}, 104);
+  packs.leaderboardBtn->gameObject().AddComponent<LeaderboardButton>().button = packs.leaderboardBtn;
   packs.moreGameBtn = AddRoundButton(header, "MoreGameBtn", sprites, SpriteId::Star, {1, 0}, {-210, 70}, 104);
   packs.settingBtn = AddRoundButton(header, "SettingBtn", sprites, SpriteId::Gear, {1, 0}, {-90, 70}, 104);
 

@@ -83,6 +83,8 @@ NameCheck CheckDisplayName(std::string_view name) {
   for (size_t i = 0; i < name.size(); ++count) {
     if (!NextCodePoint(name, i, cp)) return check.error = "The display name is not valid text", check;
     if (IsControl(cp)) return check.error = "The display name may not hold control characters", check;
+    // Names are shown to every player: nothing a text renderer could take for a tag.
+    if (cp == '<' || cp == '>') return check.error = "The display name may not hold < or >", check;
   }
   if (count < 3 || count > 25) check.error = "The display name must be 3 to 25 characters long";
   return check;

@@ -21,7 +21,8 @@ std::optional<StatisticReset> ResetOfStatistic(std::string_view name);
 std::optional<size_t> CharacterCount(std::string_view text);
 
 // The name as it is stored: spaces trimmed from both ends. An error message when the
-// trimmed name is not 3 to 25 characters of valid UTF-8 without control characters.
+// trimmed name is not 3 to 25 characters of valid UTF-8 without control characters or
+// the markup characters < and >.
 struct NameCheck {
   std::string name;
   std::string error;  // empty when the name is taken

@@ -360,7 +360,7 @@ TEST_P(BackendContract, DisplayNamesAreTrimmedCheckedAndUnique) {
   };
   for (const Case& c : {Case{"  Ann  ", "Ann"}, {"Al", ""}, {"   Al   ", ""}, {std::string(25, 'n'), std::string(25, 'n')},
                         {std::string(26, 'n'), ""}, {"Tab\tName", ""}, {"Bell\x7f", ""}, {"\xC3\xA9\xC3\xA9\xC3\xA9", "\xC3\xA9\xC3\xA9\xC3\xA9"},
-                        {"bad\xFF", ""}}) {
+                        {"bad\xFF", ""}, {"<b>Ann</b>", ""}, {"Ann<br", ""}, {"Ann>", ""}}) {
     Outcome<DisplayNameResult> rename = Rename(s, c.name);
     if (c.stored.empty()) {
       EXPECT_EQ(rename.code(), Code::InvalidDisplayName) << c.name;

@@ -203,7 +203,7 @@ TEST(DataManagerTest, ACompletionPaysItsRewardsOnceInOneSave) {
     run.manager->userData.currentChestProgress = c.progressBefore;
     if (c.completedBefore) run.manager->userData.CompletedShape(1, 101);
     int firstCompletions = 0, savesWhenTold = -1;
-    run.manager->OnShapeFirstCompletedListener.Add(&firstCompletions, [&](int packId, int shapeId) {
+    run.manager->OnFirstCompletionListener.Add(&firstCompletions, [&](int packId, int shapeId, const std::vector<int>&) {
       EXPECT_EQ(packId * 1000 + shapeId, 1101);
       ++firstCompletions;
       savesWhenTold = store.saves;

@@ -25,7 +25,7 @@ ShapeData Shape(int dots, std::vector<Int2> edges, std::vector<Int2> arrows = {}
   return s;
 }
 
-std::string Text(const Path& path) {
+std::string PathText(const Path& path) {
   std::string s;
   for (int d : path) s += (s.empty() ? "" : " ") + std::to_string(d);
   return "[" + s + "]";
@@ -170,7 +170,7 @@ TEST(HintCalculatorTest, SmallShapes) {
     calc.SetupShape(c.shape);
     Path result = {42};
     EXPECT_EQ(calc.CanGoByChain(c.chain, result), c.ok);
-    EXPECT_EQ(Text(result), Text(c.expected));
+    EXPECT_EQ(PathText(result), PathText(c.expected));
   }
   calc.SetupShape(repeat);
   EXPECT_EQ(calc.nEdge, 2);
@@ -185,12 +185,12 @@ TEST(HintCalculatorTest, RefusesWhatIsNotAStroke) {
   calc.SetupShape(shape);
   for (const Path& chain : chains) {
     Path result = {42};
-    EXPECT_FALSE(calc.CanGoByChain(chain, result)) << Text(chain);
-    EXPECT_TRUE(result.empty()) << Text(chain);
+    EXPECT_FALSE(calc.CanGoByChain(chain, result)) << PathText(chain);
+    EXPECT_TRUE(result.empty()) << PathText(chain);
   }
   Path result;
   EXPECT_TRUE(calc.CanGoByChain({}, result));  // refusals leave nothing behind
-  EXPECT_EQ(Text(result), "[0 1 2 3 0 3]");
+  EXPECT_EQ(PathText(result), "[0 1 2 3 0 3]");
 }
 
 TEST(HintCalculatorTest, MalformedShapesAreRefusedWithoutCrashing) {
@@ -290,8 +290,8 @@ bool ExpectSameAsReference(HintCalculator& calc, test::ReferenceHintSearch& refe
   const bool expectedOk = reference.CanGoByChain(chain, expected);
   const bool actualOk = calc.CanGoByChain(chain, actual);
   if (actualOk != expectedOk || actual != expected) {
-    ADD_FAILURE() << "chain " << Text(chain) << " on" << Describe(shape) << "\n  fast " << actualOk << " "
-                  << Text(actual) << "\n  plain " << expectedOk << " " << Text(expected);
+    ADD_FAILURE() << "chain " << PathText(chain) << " on" << Describe(shape) << "\n  fast " << actualOk << " "
+                  << PathText(actual) << "\n  plain " << expectedOk << " " << PathText(expected);
   }
   return expectedOk;
 }

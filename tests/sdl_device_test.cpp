@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -172,6 +173,39 @@ TEST(SdlInputTest, KeysAndWindowChangesBecomeAppEvents) {
   for (const InputEvent& e : out) kinds.push_back(e.kind);
   EXPECT_EQ(kinds, (std::vector<InputKind>{InputKind::Back, InputKind::Back, InputKind::Pause, InputKind::Resume,
                                            InputKind::Resize, InputKind::Quit}));
+}
+
+TEST(SdlInputTest, TypedTextAndEditingKeysWhileTextInputIsOn) {
+  SdlInput input;
+  auto editKey = [](SDL_Keycode sym, Uint16 mod = KMOD_NONE) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+  };
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  std::strcpy(text.text.text, "\xC3\xA9");
+  SDL_Event edit{};
+  edit.type = SDL_TEXTEDITING;
+  std::strcpy(edit.edit.text, "\xC2\xB4");
+  EXPECT_TRUE(Translate(input, {editKey(SDLK_BACKSPACE), editKey(SDLK_v, KMOD_LCTRL)}).empty())
+      << "editing keys without a text field";
+  input.SetTextInput(true);
+  auto out = Translate(input, {text, edit, editKey(SDLK_BACKSPACE), editKey(SDLK_LEFT), editKey(SDLK_HOME),
+                               editKey(SDLK_v), editKey(SDLK_v, KMOD_LCTRL), editKey(SDLK_INSERT, KMOD_LSHIFT),
+                               editKey(SDLK_RETURN), Key(SDL_SCANCODE_ESCAPE)});
+  ASSERT_EQ(out.size(), 9u);
+  EXPECT_EQ(out[0].kind, InputKind::Text);
+  EXPECT_EQ(out[0].text, "\xC3\xA9");
+  EXPECT_EQ(out[1].kind, InputKind::TextEditing);
+  EXPECT_EQ(out[1].text, "\xC2\xB4");
+  std::vector<EditKey> keys;
+  for (size_t i = 2; i < 8; ++i) keys.push_back(out[i].key);
+  EXPECT_EQ(keys, (std::vector<EditKey>{EditKey::Backspace, EditKey::Left, EditKey::Home, EditKey::Paste,
+                                        EditKey::Paste, EditKey::Enter}));
+  EXPECT_EQ(out[8].kind, InputKind::Back) << "escape still goes back while typing";
 }
 
 // --- Sound ---

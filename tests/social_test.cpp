@@ -2,6 +2,8 @@
 // desktop copies the link with a toast; the ad network's configuration reads or is refused.
 #include <gtest/gtest.h>
 
+#include "engine/ui/text.h"
+#include "engine/ui/toast.h"
 #include "online/social_manager.h"
 #include "online/store_address.h"
 #include "scenes/social_objects.h"

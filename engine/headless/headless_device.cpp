@@ -1,8 +1,17 @@
 #include "engine/headless/headless_device.h"
 
 #include "engine/audio_clip.h"
+#include "engine/render/glyph_coverage.h"
 
 namespace ub {
+
+HeadlessDevice::HeadlessDevice(Int2 screenSize) : screenSize_(screenSize) {}
+HeadlessDevice::~HeadlessDevice() = default;
+
+bool HeadlessDevice::CanDrawCharacter(char32_t c) const {
+  if (!glyphs_) glyphs_ = std::make_unique<GlyphCoverage>();
+  return glyphs_->Has(c);
+}
 
 void HeadlessDevice::PollInput(std::vector<InputEvent>& out) {
   out.insert(out.end(), queued_.begin(), queued_.end());

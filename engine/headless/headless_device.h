@@ -1,6 +1,7 @@
 #pragma once
 // The device for tests and headless runs: a clock moved by hand, injected pointers,
 // recorded sounds and addresses, switches for the network, and optional drawing.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "../wall_clock.h"
 
 namespace ub {
+
+class GlyphCoverage;
 
 struct PlayedSound {
   std::string clip;
@@ -20,7 +23,8 @@ struct PlayedSound {
 
 class HeadlessDevice : public Device {
  public:
-  explicit HeadlessDevice(Int2 screenSize = {720, 1280}) : screenSize_(screenSize) {}
+  explicit HeadlessDevice(Int2 screenSize = {720, 1280});
+  ~HeadlessDevice() override;
 
   // --- Clock ---
   void Advance(double seconds) { now_ += seconds; }
@@ -38,6 +42,13 @@ class HeadlessDevice : public Device {
   // Wheel notches over a point: y > 0 away from the user.
   void Wheel(Vec2 position, Vec2 notches) { Push({InputKind::Wheel, 0, position, notches}); }
   void PressBack() { Push({InputKind::Back}); }
+  // Typing: committed text (UTF-8), a composition in progress, an editing key.
+  void Type(const std::string& text) { Push({InputKind::Text, 0, {}, {}, text}); }
+  void Compose(const std::string& text) { Push({InputKind::TextEditing, 0, {}, {}, text}); }
+  void PressKey(EditKey key) { Push({InputKind::EditKey, 0, {}, {}, {}, key}); }
+  void SetTextInputActive(bool active) override { textInputActive_ = active; }
+  bool textInputActive() const { return textInputActive_; }
+  bool CanDrawCharacter(char32_t c) const override;
   void Pause() { Push({InputKind::Pause}); }
   void Resume() { Push({InputKind::Resume}); }
   void SetScreenSize(Int2 size) {
@@ -65,6 +76,7 @@ class HeadlessDevice : public Device {
     return true;
   }
   const std::string& clipboard() const { return clipboard_; }
+  std::string ClipboardText() const override { return clipboard_; }
   void RequestQuit() override { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -87,6 +99,8 @@ class HeadlessDevice : public Device {
   bool internet_ = true;
   std::vector<std::string> opened_;
   std::string clipboard_;
+  bool textInputActive_ = false;
+  mutable std::unique_ptr<GlyphCoverage> glyphs_;  // the game's fonts, opened on first ask
   bool quitRequested_ = false;
   FrameRenderer* renderer_ = nullptr;
 };

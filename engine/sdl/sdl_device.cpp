@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/render/glyph_coverage.h"
 #include "engine/render/window_renderer.h"
 #include "engine/wall_clock.h"
 #include "engine/sdl/device_id_file.h"
@@ -69,6 +70,7 @@ std::unique_ptr<SdlDevice> SdlDevice::Create(const std::filesystem::path& dataDi
   device->deviceId_ = LoadOrCreateDeviceId(dataDir);
   SDL_SetEventFilter(&SdlDevice::EventFilter, device.get());
   device->OpenAudio();
+  SDL_StopTextInput();  // on only while a text field has the focus
   return device;
 }
 
@@ -77,6 +79,7 @@ SdlDevice::~SdlDevice() {
   if (audio_) SDL_CloseAudioDevice(audio_);
   if (mixer_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   renderer_.reset();
+  glyphs_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   SDL_Quit();
@@ -185,6 +188,27 @@ bool SdlDevice::SetClipboardText(const std::string& text) {
     return false;
   }
   return true;
+}
+
+std::string SdlDevice::ClipboardText() const {
+  if (!SDL_HasClipboardText()) return {};
+  char* text = SDL_GetClipboardText();
+  std::string copy = text ? text : "";
+  SDL_free(text);
+  return copy;
+}
+
+void SdlDevice::SetTextInputActive(bool active) {
+  input_.SetTextInput(active);
+  if (active)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+bool SdlDevice::CanDrawCharacter(char32_t c) const {
+  if (!glyphs_) glyphs_ = std::make_unique<GlyphCoverage>();
+  return glyphs_->Has(c);
 }
 
 void SdlDevice::Render(Engine& engine) { renderer_->Draw(engine); }

@@ -15,6 +15,7 @@ union SDL_Event;
 
 namespace ub {
 
+class GlyphCoverage;
 class WindowRenderer;
 
 class SdlDevice : public Device {
@@ -48,6 +49,9 @@ class SdlDevice : public Device {
   bool InternetReachable() const override { return true; }
   bool OpenUrl(const std::string& url) override;
   bool SetClipboardText(const std::string& text) override;
+  std::string ClipboardText() const override;
+  void SetTextInputActive(bool active) override;
+  bool CanDrawCharacter(char32_t c) const override;
   void RequestQuit() override { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -61,6 +65,7 @@ class SdlDevice : public Device {
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<WindowRenderer> renderer_;
+  mutable std::unique_ptr<GlyphCoverage> glyphs_;  // made on first ask
   SdlInput input_;
   std::string deviceId_;
   uint64_t counterStart_ = 0;

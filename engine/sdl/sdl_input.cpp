@@ -21,6 +21,22 @@ int FreePointerId(const std::map<int64_t, int>& fingers) {
   }
 }
 
+EditKey EditKeyOf(const SDL_Keysym& key) {
+  const bool command = (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  switch (key.sym) {
+    case SDLK_BACKSPACE: return EditKey::Backspace;
+    case SDLK_DELETE: return EditKey::Delete;
+    case SDLK_LEFT: return EditKey::Left;
+    case SDLK_RIGHT: return EditKey::Right;
+    case SDLK_HOME: return EditKey::Home;
+    case SDLK_END: return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EditKey::Enter;
+    case SDLK_v: return command ? EditKey::Paste : EditKey::None;
+    default: return key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) ? EditKey::Paste : EditKey::None;
+  }
+}
+
 }  // namespace
 
 void SdlInput::SetActive(bool active, std::vector<InputEvent>& out) {
@@ -68,9 +84,18 @@ void SdlInput::Translate(const SDL_Event& e, Int2 window, Int2 output, std::vect
     }
     case SDL_KEYDOWN:
       if (!e.key.repeat &&
-          (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+          (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
         out.push_back({InputKind::Back});
+        return;
+      }
+      // Editing keys repeat while held, as in any text field.
+      if (textInput_) {
+        const EditKey key = EditKeyOf(e.key.keysym);
+        if (key != EditKey::None) out.push_back({InputKind::EditKey, 0, {}, {}, {}, key});
+      }
       return;
+    case SDL_TEXTINPUT: out.push_back({InputKind::Text, 0, {}, {}, e.text.text}); return;
+    case SDL_TEXTEDITING: out.push_back({InputKind::TextEditing, 0, {}, {}, e.edit.text}); return;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:

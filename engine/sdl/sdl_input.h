@@ -17,12 +17,15 @@ class SdlInput {
   // `window` is the window's size in SDL's window units (mouse coordinates), `output` the
   // renderer's size in pixels; on a high-DPI screen they differ.
   void Translate(const SDL_Event& event, Int2 window, Int2 output, std::vector<InputEvent>& out);
+  // While on, editing keys become EditKey events (the device turns SDL's text input on with it).
+  void SetTextInput(bool on) { textInput_ = on; }
 
  private:
   void SetActive(bool active, std::vector<InputEvent>& out);
 
   std::map<int64_t, int> fingers_;  // SDL finger id to pointer id
   bool active_ = true;
+  bool textInput_ = false;
   Vec2 mouse_{};  // where the mouse was last seen, for wheel turns
 };
 

@@ -6,6 +6,7 @@
 // Positions are the content's anchored position, in the viewport's local units; the
 // normalized position is 0..1 along each axis of the part that can be scrolled
 // (vertical 1 = top, horizontal 0 = left).
+#include "../component.h"
 #include "../listeners.h"
 #include "../object.h"
 #include "../transform.h"
