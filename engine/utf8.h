@@ -6,6 +6,9 @@
 
 namespace ub {
 
+// The code point at text[i] of valid UTF-8 (shortest form, no surrogates), moving i past
+// it; false, with i unmoved, on anything else.
+bool NextCodePoint(std::string_view text, size_t& i, char32_t& out);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);
 
