@@ -6,6 +6,29 @@
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 #endif
+#include <zlib.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The PNG's deflate by zlib rather than stb's own: several times faster, which matters for
+// every screenshot a scenario takes. Returns a malloc'd buffer, as stb frees it.
+unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int quality) {
+  uLongf size = compressBound(uLong(length));
+  auto* out = static_cast<unsigned char*>(std::malloc(size));
+  if (!out) return nullptr;
+  if (compress2(out, &size, data, uLong(length), quality > 6 ? 6 : quality) != Z_OK) {
+    std::free(out);
+    return nullptr;
+  }
+  *outLength = int(size);
+  return out;
+}
+
+}  // namespace
+
+#define STBIW_ZLIB_COMPRESS ZlibCompress
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #if defined(__GNUC__)
