@@ -4,6 +4,7 @@
 #include "analytics/analytics_utils.h"
 #include "core/complex_line_shape.h"
 #include "core/pack_resource_loader.h"
+#include "framework/back_press_event.h"
 #include "menu/menu_setup_data.h"
 #include "menu/scene_const.h"
 #include "platform/tween.h"
@@ -78,6 +79,8 @@ void GameScreenController::Start() {
   }
   if (DrawProcessor* processor = drawProcessor.Get())
     processor->AddDrawFinishListener(*this, &GameScreenController::OnCompletedShape);
+  // Popups opened later register after this and take the back first.
+  if (BackPressEvent* back = BackPressEvent::Instance()) back->AddSwallowBackPressListener(*this, &GameScreenController::OnDeviceBack);
   AnalyticsUtils::LogScreen(Screen::MainGame);
   AnalyticsUtils::LogEvent(Event::Play);
   AdsController::LoadInterstitialAds();
@@ -127,6 +130,7 @@ void GameScreenController::Update() {
 void GameScreenController::OnDestroy() {
   DrawProcessor* processor = drawProcessor.Get();
   if (processor && processor->drawState == DrawState::Finished) RecordCompletion();
+  if (BackPressEvent* back = BackPressEvent::Instance()) back->RemoveSwallowBackPressListener(*this, &GameScreenController::OnDeviceBack);
 }
 
 // One save for the experience, the chest and the shape, so a crash keeps all or none.
@@ -229,6 +233,14 @@ void GameScreenController::OnGameOverClosed() {
   Log::Error("Not exist shape after shape " + std::to_string(setup.shapeId));
   const MenuSetupData menu{int32_t(MenuType::Menu_All), 0};
   if (changeScene) changeScene(SceneConst::S0_MENU, menu.ToJson());
+}
+
+void GameScreenController::OnDeviceBack() {
+  // Finished: the completion burst and the level-complete panel lead on.
+  const DrawProcessor* processor = drawProcessor.Get();
+  if (processor && processor->drawState == DrawState::Finished) return;
+  if (const InGameFooter* f = footer(); f && f->isInputStopped()) return;
+  OnBackToMenuClick();
 }
 
 void GameScreenController::OnBackToMenuClick() {

@@ -41,6 +41,8 @@ class GameScreenController : public BaseSceneController {
   void OnRewardedVideoPlayClick();
   void OnCompletedShape();
   void OnBackToMenuClick();
+  // The device back: to the menu as the footer's back button, while that button would answer.
+  void OnDeviceBack();
   void OnGameOverClosed();
   void OnReceiveChestCoin(int nCoin, int multi);
   void OnReceiveRandomCoin(int nCoin);
