@@ -4,6 +4,16 @@
 
 namespace ub {
 
+std::optional<TextRaster> TextRasterFor(const DrawText& text, float pixelsPerUnit) {
+  constexpr int kMaxSide = 8192;  // per side of a text's rect
+  const int fontPx = int(std::lround(text.fontSize * pixelsPerUnit));
+  const int w = int(std::lround(text.rect.width * pixelsPerUnit));
+  const int h = int(std::lround(text.rect.height * pixelsPerUnit));
+  if (fontPx <= 0 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
+  return TextRaster{text.text, text.style, fontPx, text.alignment, text.wrap,
+                    int(std::lround(text.lineSpacing * 1000)), w, h};
+}
+
 int MipLevelFor(const DrawMesh& mesh, const Bitmap& bitmap) {
   const auto& v = mesh.vertices;
   for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {

@@ -1,6 +1,9 @@
 #pragma once
 // What both drawers work out the same way from a draw item: the mipmap level a mesh is
 // drawn from, and where a rasterised text's pixels go on screen.
+#include <optional>
+#include <string>
+
 #include "../bitmap.h"
 #include "../ui/draw_list.h"
 
@@ -9,6 +12,20 @@ namespace ub {
 // The mipmap level for a mesh: about one texel per pixel, so no texel is skipped. Taken
 // from its first triangle; a mesh is mostly drawn at one scale.
 int MipLevelFor(const DrawMesh& mesh, const Bitmap& bitmap);
+
+// A text as the font rasteriser draws it at a scale, in whole pixels: also the key under
+// which both drawers keep its pixels. None when it is too small to show or too large.
+struct TextRaster {
+  std::string text;
+  FontStyle style;
+  int fontPx;
+  TextAnchor alignment;
+  bool wrap;
+  int lineSpacingMilli;
+  int width, height;
+  auto operator<=>(const TextRaster&) const = default;
+};
+std::optional<TextRaster> TextRasterFor(const DrawText& text, float pixelsPerUnit);
 
 // A text's pixels as laid out by the font rasteriser, and their size in whole pixels.
 struct TextPixels {

@@ -14,7 +14,6 @@ namespace ub {
 namespace {
 
 constexpr int64_t kKeepUnusedTextFrames = 4;
-constexpr int kMaxTextPixels = 8192;  // per side of a text's rect
 
 uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
@@ -107,20 +106,17 @@ SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite, int level) {
 }
 
 const SdlDrawer::TextTexture* SdlDrawer::TextureFor(const DrawText& text, float pixelsPerUnit) {
-  int fontPx = int(std::lround(text.fontSize * pixelsPerUnit));
-  int w = int(std::lround(text.rect.width * pixelsPerUnit));
-  int h = int(std::lround(text.rect.height * pixelsPerUnit));
-  if (fontPx <= 0 || w <= 0 || h <= 0 || w > kMaxTextPixels || h > kMaxTextPixels) return nullptr;
-  TextKey key{text.text, text.style, fontPx, text.alignment, text.wrap,
-              int(std::lround(text.lineSpacing * 1000)), w, h};
-  auto it = texts_.find(key);
+  std::optional<TextRaster> key = TextRasterFor(text, pixelsPerUnit);
+  if (!key) return nullptr;
+  const int w = key->width, h = key->height;
+  auto it = texts_.find(*key);
   if (it == texts_.end()) {
     std::optional<RasterizedText> raster =
-        fonts_.Rasterize(text.text, text.style, fontPx, text.alignment, text.wrap, text.lineSpacing, w, h);
+        fonts_.Rasterize(text.text, text.style, key->fontPx, text.alignment, text.wrap, text.lineSpacing, w, h);
     if (!raster) return nullptr;
     SDL_Texture* texture = UploadTexture(renderer_, raster->bitmap, false);
     if (!texture) return nullptr;
-    it = texts_.emplace(std::move(key), TextTexture{texture, raster->bitmap.width, raster->bitmap.height,
+    it = texts_.emplace(std::move(*key), TextTexture{texture, raster->bitmap.width, raster->bitmap.height,
                                                     raster->leftOverhang, w, h, frame_})
              .first;
   }

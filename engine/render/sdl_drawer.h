@@ -11,9 +11,9 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
+#include "draw_item_geometry.h"
 #include "font_rasterizer.h"
 #include "../ui/draw_list.h"
 
@@ -43,7 +43,6 @@ class SdlDrawer {
     std::vector<SDL_Texture*> levels;  // full size first; nullptr until needed
   };
   // Everything the pixels of a text depend on; the colour is applied when drawing.
-  using TextKey = std::tuple<std::string, FontStyle, int, TextAnchor, bool, int, int, int>;
   struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0, leftOverhang = 0, rectWidth = 0, rectHeight = 0;
@@ -62,7 +61,7 @@ class SdlDrawer {
   FontRasterizer fonts_;
   SDL_Texture* white_ = nullptr;
   std::map<const Sprite*, SpriteTexture> sprites_;
-  std::map<TextKey, TextTexture> texts_;
+  std::map<TextRaster, TextTexture> texts_;
   int outputHeight_ = 0;
   int64_t frame_ = 0;
 };

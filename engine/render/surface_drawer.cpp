@@ -10,7 +10,6 @@ namespace ub {
 namespace {
 
 constexpr int64_t kKeepUnusedTextPictures = 4;
-constexpr int kMaxTextSide = 8192;  // per side of a text's rect
 
 uint8_t ChannelByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
@@ -82,18 +81,15 @@ const TexelPicture* SurfaceDrawer::PictureFor(const SpriteRef& sprite, int level
 }
 
 const SurfaceDrawer::TextPicture* SurfaceDrawer::PictureFor(const DrawText& text, float pixelsPerUnit) {
-  int fontPx = int(std::lround(text.fontSize * pixelsPerUnit));
-  int w = int(std::lround(text.rect.width * pixelsPerUnit));
-  int h = int(std::lround(text.rect.height * pixelsPerUnit));
-  if (fontPx <= 0 || w <= 0 || h <= 0 || w > kMaxTextSide || h > kMaxTextSide) return nullptr;
-  TextKey key{text.text, text.style, fontPx, text.alignment, text.wrap,
-              int(std::lround(text.lineSpacing * 1000)), w, h};
-  auto it = texts_.find(key);
+  std::optional<TextRaster> key = TextRasterFor(text, pixelsPerUnit);
+  if (!key) return nullptr;
+  const int w = key->width, h = key->height;
+  auto it = texts_.find(*key);
   if (it == texts_.end()) {
     std::optional<RasterizedText> raster =
-        fonts_.Rasterize(text.text, text.style, fontPx, text.alignment, text.wrap, text.lineSpacing, w, h);
+        fonts_.Rasterize(text.text, text.style, key->fontPx, text.alignment, text.wrap, text.lineSpacing, w, h);
     if (!raster || raster->bitmap.width <= 0 || raster->bitmap.height <= 0) return nullptr;
-    it = texts_.emplace(std::move(key), TextPicture{TexelPicture::From(raster->bitmap), raster->leftOverhang, w, h, frame_})
+    it = texts_.emplace(std::move(*key), TextPicture{TexelPicture::From(raster->bitmap), raster->leftOverhang, w, h, frame_})
              .first;
   }
   it->second.lastUsed = frame_;

@@ -10,11 +10,11 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "../bitmap.h"
 #include "../ui/draw_list.h"
+#include "draw_item_geometry.h"
 #include "font_rasterizer.h"
 #include "triangle_filler.h"
 
@@ -36,7 +36,6 @@ class SurfaceDrawer {
     std::vector<std::unique_ptr<TexelPicture>> levels;  // full size first; empty until needed
   };
   // Everything the pixels of a text depend on; the colour is applied when drawing.
-  using TextKey = std::tuple<std::string, FontStyle, int, TextAnchor, bool, int, int, int>;
   struct TextPicture {
     TexelPicture texels;
     int leftOverhang = 0, rectWidth = 0, rectHeight = 0;
@@ -51,7 +50,7 @@ class SurfaceDrawer {
 
   FontRasterizer fonts_;
   std::map<const Sprite*, SpritePictures> sprites_;
-  std::map<TextKey, TextPicture> texts_;
+  std::map<TextRaster, TextPicture> texts_;
   int64_t frame_ = 0;
 };
 
