@@ -188,16 +188,7 @@ bool ReadOptionalMember(const Json& j, std::string_view name, T& out) noexcept {
 
 // Parses text; std::nullopt on malformed text or nesting deeper than kMaxJsonDepth.
 // Never throws.
-inline std::optional<Json> ParseJson(std::string_view text) noexcept {
-  if (!json_detail::NestingWithin(text, kMaxJsonDepth)) return std::nullopt;
-  try {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (j.is_discarded()) return std::nullopt;
-    return j;
-  } catch (...) {  // only running out of memory gets here
-    return std::nullopt;
-  }
-}
+std::optional<Json> ParseJson(std::string_view text) noexcept;
 
 // A parse that says why it failed: the text is empty, ends before the value is complete,
 // or is malformed at a line and column (both from 1), in words fit for a log line.
@@ -206,51 +197,9 @@ struct JsonParse {
   std::string error;  // empty when value is set
 };
 
-namespace json_detail {
-
-inline std::string Position(std::string_view text, size_t offset) {
-  offset = std::min(offset, text.size());
-  size_t line = 1, lineStart = 0;
-  for (size_t i = 0; i < offset; ++i)
-    if (text[i] == '\n') ++line, lineStart = i + 1;
-  return "line " + std::to_string(line) + ", column " + std::to_string(offset - lineStart + 1);
-}
-
-}  // namespace json_detail
-
-inline JsonParse ParseJsonExplained(std::string_view text) noexcept {
-  JsonParse result;
-  try {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) {
-      result.error = text.empty() ? "it is empty" : "it holds only blanks";
-      return result;
-    }
-    if (!json_detail::NestingWithin(text, kMaxJsonDepth)) {
-      result.error = "it is nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
-      return result;
-    }
-    result.value = Json::parse(text.begin(), text.end());
-  } catch (const nlohmann::json::parse_error& e) {
-    // e.byte counts the characters read, the one that failed included.
-    const size_t offset = e.byte > 0 ? size_t(e.byte - 1) : 0;
-    result.error = offset >= text.size()
-                       ? "it ends before its JSON is complete (cut short at " + json_detail::Position(text, offset) + ")"
-                       : "it is not valid JSON at " + json_detail::Position(text, offset);
-  } catch (const nlohmann::json::out_of_range&) {
-    result.error = "it holds a number too large to read";
-  } catch (...) {  // running out of memory
-    result.error = "it could not be read";
-  }
-  return result;
-}
+JsonParse ParseJsonExplained(std::string_view text) noexcept;
 
 // Compact text; invalid UTF-8 in strings becomes U+FFFD. Never throws.
-inline std::string DumpJson(const Json& j) noexcept {
-  try {
-    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
-  } catch (...) {
-    return "null";
-  }
-}
+std::string DumpJson(const Json& j) noexcept;
 
 }  // namespace ub

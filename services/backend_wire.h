@@ -60,6 +60,6 @@ std::optional<T> ReadWire(std::string_view text) {
   return out;
 }
 
-inline std::string WriteWire(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+inline std::string WriteWire(const Json& j) { return DumpJson(j); }
 
 }  // namespace ub::wire
