@@ -40,6 +40,9 @@ unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int
 namespace ub {
 
 bool WritePng(const std::filesystem::path& file, const Bitmap& bitmap) {
+  // Rows unfiltered: the game's flat colours deflate smallest so, and trying every filter on
+  // every row, stb's default, made a picture ten times slower to write.
+  stbi_write_force_png_filter = 0;
   if (bitmap.width <= 0 || bitmap.height <= 0 ||
       !stbi_write_png(file.c_str(), bitmap.width, bitmap.height, 4, bitmap.rgba.data(), bitmap.width * 4)) {
     Log::Error("WritePng: cannot write " + file.string());
