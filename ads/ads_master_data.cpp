@@ -83,13 +83,9 @@ bool ReadAdsPlatform(const Json& j, AdsPlatformData& out, std::string& error) {
 
 AdsMasterDataReading ReadAdsMasterData(std::string_view text) {
   AdsMasterDataReading reading;
-  if (text.size() > kMaxAdsDocumentBytes) {
-    reading.error = "the document is larger than " + std::to_string(kMaxAdsDocumentBytes) + " bytes";
-    return reading;
-  }
-  const std::optional<Json> json = ParseJson(text);
-  if (!json) return reading.error = "the document is not JSON", reading;
-  if (!json->is_object()) return reading.error = "the document is not a JSON object", reading;
+  const JsonParse parse = ParseJsonDocument(text, kMaxAdsDocumentBytes);
+  if (!parse.value) return reading.error = parse.error, reading;
+  const std::optional<Json>& json = parse.value;
   AdsMasterData data;
   for (auto [name, block] : {std::pair{"android", &data.android}, std::pair{"iOS", &data.iOS}}) {
     auto it = json->find(name);

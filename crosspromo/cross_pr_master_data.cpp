@@ -36,13 +36,9 @@ std::vector<CrossPrAppData> CrossPrMasterData::GetListPrAvailable(int ignoreAppI
 
 CrossPrMasterDataReading ReadCrossPrMasterData(std::string_view text) {
   CrossPrMasterDataReading reading;
-  if (text.size() > kMaxCrossPrDocumentBytes) {
-    reading.error = "the document is larger than " + std::to_string(kMaxCrossPrDocumentBytes) + " bytes";
-    return reading;
-  }
-  const std::optional<Json> json = ParseJson(text);
-  if (!json) return reading.error = "the document is not JSON", reading;
-  if (!json->is_object()) return reading.error = "the document is not a JSON object", reading;
+  const JsonParse parse = ParseJsonDocument(text, kMaxCrossPrDocumentBytes);
+  if (!parse.value) return reading.error = parse.error, reading;
+  const std::optional<Json>& json = parse.value;
   CrossPrMasterData data;
   if (!ReadOptionalMember(*json, "myStoreId", data.myStoreId))
     return reading.error = "myStoreId is not a whole number", reading;

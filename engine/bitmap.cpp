@@ -4,11 +4,8 @@
 #include <cmath>
 
 namespace ub {
-namespace {
 
-uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-
-}  // namespace
+uint8_t ChannelByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
 Bitmap::Bitmap(int w, int h)
     : width(std::max(w, 0)), height(std::max(h, 0)), rgba(size_t(width) * height * 4, 0) {}
@@ -22,10 +19,10 @@ Color Bitmap::At(int x, int y) const {
 void Bitmap::Set(int x, int y, Color c) {
   if (!Contains(x, y)) return;
   uint8_t* p = Pixel(x, y);
-  p[0] = ToByte(c.r);
-  p[1] = ToByte(c.g);
-  p[2] = ToByte(c.b);
-  p[3] = ToByte(c.a);
+  p[0] = ChannelByte(c.r);
+  p[1] = ChannelByte(c.g);
+  p[2] = ChannelByte(c.b);
+  p[3] = ChannelByte(c.a);
 }
 
 void Bitmap::BlendOver(int x, int y, Color c, float coverage) {

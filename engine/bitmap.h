@@ -8,6 +8,9 @@
 
 namespace ub {
 
+// A colour channel, 0..1 (clamped), as a byte.
+uint8_t ChannelByte(float v);
+
 struct Bitmap {
   int width = 0, height = 0;
   std::vector<uint8_t> rgba;  // width * height * 4 bytes

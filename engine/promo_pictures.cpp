@@ -71,11 +71,7 @@ Bitmap Banner(int motif, int widthPx, int heightPx, Color top, Color bottom) {
     for (int x = 0; x < widthPx; ++x) {
       const float a = std::max(tile.AlphaAt(x % tilePx, y % tilePx), big.AlphaAt(x, y));
       const Color c = Color::Lerp(base, Color::White(), a);
-      uint8_t* px = out.Pixel(x, y);
-      px[0] = uint8_t(std::lround(std::clamp(c.r, 0.f, 1.f) * 255));
-      px[1] = uint8_t(std::lround(std::clamp(c.g, 0.f, 1.f) * 255));
-      px[2] = uint8_t(std::lround(std::clamp(c.b, 0.f, 1.f) * 255));
-      px[3] = 255;
+      out.Set(x, y, {c.r, c.g, c.b, 1});
     }
   }
   return out;

@@ -1,5 +1,7 @@
 #include "framework/base_popup.h"
 
+#include "framework/back_press_event.h"
+
 namespace ub {
 
 void BasePopup::OpenPopup() {
@@ -21,8 +23,18 @@ void BasePopup::OpenPopup() {
   }
 }
 
+void BasePopup::CloseOnBack() {
+  if (BackPressEvent* back = BackPressEvent::Instance()) back->AddSwallowBackPressListener(*this, &BasePopup::OnDeviceBack);
+}
+
+void BasePopup::StopClosingOnBack() {
+  if (BackPressEvent* back = BackPressEvent::Instance())
+    back->RemoveSwallowBackPressListener(*this, &BasePopup::OnDeviceBack);
+}
+
 void BasePopup::CloseDialog(std::function<void()> callback) {
   open_ = false;
+  StopClosingOnBack();
   GameObject* panel = rootTransform.Get();
   Image* f = fog.Get();
   if (f) {

@@ -20,7 +20,17 @@ class BasePopup : public Component {
   void SetFogAlpha(float pAlpha);
   bool isOpen() const { return open_; }
 
+ protected:
+  // From now until the popup closes or goes away, the device back closes it.
+  void CloseOnBack();
+  // A popup that goes away open must not leave its back listener behind.
+  void OnDisable() override { StopClosingOnBack(); }
+  void OnDestroy() override { StopClosingOnBack(); }
+
  private:
+  void OnDeviceBack() { CloseDialog(nullptr); }
+  void StopClosingOnBack();
+
   bool open_ = false;
 };
 

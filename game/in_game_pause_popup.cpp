@@ -3,7 +3,6 @@
 #include "online/social_manager.h"
 
 #include "framework/audio_manager.h"
-#include "framework/back_press_event.h"
 
 namespace ub {
 
@@ -20,26 +19,11 @@ void InGamePausePopup::Start() {
 }
 
 void InGamePausePopup::OpenPopup() {
-  if (BackPressEvent* back = BackPressEvent::Instance())
-    back->AddSwallowBackPressListener(*this, &InGamePausePopup::OnResumeClick);
+  CloseOnBack();
   const AudioManager* audio = AudioManager::Instance();
   SetSoundVisible(!audio || audio->isSoundOn);
   BasePopup::OpenPopup();
 }
-
-void InGamePausePopup::CloseDialog(std::function<void()> callback) {
-  BasePopup::CloseDialog(std::move(callback));
-  RemoveBackListener();
-}
-
-void InGamePausePopup::RemoveBackListener() {
-  if (BackPressEvent* back = BackPressEvent::Instance())
-    back->RemoveSwallowBackPressListener(*this, &InGamePausePopup::OnResumeClick);
-}
-
-// A popup that goes away open must not leave its back listener behind.
-void InGamePausePopup::OnDisable() { RemoveBackListener(); }
-void InGamePausePopup::OnDestroy() { RemoveBackListener(); }
 
 void InGamePausePopup::OnResumeClick() { CloseDialog(nullptr); }
 

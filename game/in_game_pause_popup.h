@@ -16,7 +16,6 @@ class InGamePausePopup : public BasePopup {
   Ref<Button> fogButton;
 
   void OpenPopup() override;
-  void CloseDialog(std::function<void()> callback) override;
   void OnRateClick();
   void OnResumeClick();
   void OnLikeUsClick();
@@ -27,11 +26,6 @@ class InGamePausePopup : public BasePopup {
 
  protected:
   void Start() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-
- private:
-  void RemoveBackListener();
 };
 
 }  // namespace ub

@@ -67,9 +67,13 @@ void MenuController::OnPackSelect(int packId) {
   if (!shapes) return;
   // The list is filled while the fog rises; a pack without a list stays on the pack list.
   if (!shapes->SetupPack(packId)) return;
+  ChangeBehindFog(&MenuController::DoChangeMenuPackToMenuShape);
+}
+
+void MenuController::ChangeBehindFog(void (MenuController::*change)()) {
   Ref<MenuController> self(this);
-  auto swap = [self] {
-    if (MenuController* me = self.Get()) me->DoChangeMenuPackToMenuShape();
+  auto swap = [self, change] {
+    if (MenuController* me = self.Get()) (me->*change)();
   };
   if (MenuFog* fog = menuFog.Get()) fog->Fade(swap, kFogIn, kFogOut);
   else swap();
@@ -80,14 +84,7 @@ void MenuController::DoChangeMenuPackToMenuShape() {
   ShowPanels(true);
 }
 
-void MenuController::OnBackToMenuPack() {
-  Ref<MenuController> self(this);
-  auto swap = [self] {
-    if (MenuController* me = self.Get()) me->DoChangeMenuShapeToMenuPack();
-  };
-  if (MenuFog* fog = menuFog.Get()) fog->Fade(swap, kFogIn, kFogOut);
-  else swap();
-}
+void MenuController::OnBackToMenuPack() { ChangeBehindFog(&MenuController::DoChangeMenuShapeToMenuPack); }
 
 void MenuController::DoChangeMenuShapeToMenuPack() {
   curMenu = MenuType::Menu_All;

@@ -41,6 +41,8 @@ class MenuController : public BaseSceneController {
 
  private:
   void ShowPanels(bool shapes);
+  // Runs the change while the fog covers the screen (at once without a fog).
+  void ChangeBehindFog(void (MenuController::*change)());
 };
 
 }  // namespace ub

@@ -11,17 +11,11 @@ class MenuExitPopup : public BasePopup {
   Ref<Button> cancelBtn;
 
   void OnOpened() override;
-  void CloseDialog(std::function<void()> callback) override;
   void OnYesClick();
   void OnCancelClick();
 
  protected:
   void Start() override;
-  void OnDisable() override;
-  void OnDestroy() override;
-
- private:
-  void RemoveBackListener();
 };
 
 }  // namespace ub

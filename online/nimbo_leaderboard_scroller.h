@@ -50,7 +50,6 @@ class NimboLeaderboardScroller : public Component {
 
   template <class C, class M>
   void AddReachBottomListener(C& owner, M method) {
-    OnReachBottomListener.Remove(owner, method);
     OnReachBottomListener.Add(owner, method);
   }
   template <class C, class M>

@@ -32,10 +32,9 @@ class NimboTypeNameUI : public Component {
   void PostName(const std::string& username);
   bool requestInFlight() const { return inFlight_; }
 
-  // Adding removes the callback first, so it is never held twice.
+  // Listeners never hold a callback twice: adding it again moves it to the end.
   template <class C, class M>
   void AddUpdatedNameListener(C& owner, M method) {
-    OnUpdatedNameListener.Remove(owner, method);
     OnUpdatedNameListener.Add(owner, method);
   }
   template <class C, class M>

@@ -55,6 +55,24 @@ JsonParse ParseJsonExplained(std::string_view text) noexcept {
   return result;
 }
 
+JsonParse ParseJsonDocument(std::string_view text, size_t maxBytes) noexcept {
+  JsonParse result;
+  try {
+    if (text.size() > maxBytes) {
+      result.error = "the document is larger than " + std::to_string(maxBytes) + " bytes";
+    } else if (std::optional<Json> json = ParseJson(text); !json) {
+      result.error = "the document is not JSON";
+    } else if (!json->is_object()) {
+      result.error = "the document is not a JSON object";
+    } else {
+      result.value = std::move(json);
+    }
+  } catch (...) {  // running out of memory
+    result.error = "the document could not be read";
+  }
+  return result;
+}
+
 std::string DumpJson(const Json& j) noexcept {
   try {
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -199,6 +199,10 @@ struct JsonParse {
 
 JsonParse ParseJsonExplained(std::string_view text) noexcept;
 
+// A document from outside: an object of at most maxBytes of text, or the reason, in words
+// fit for a log line, why it is not one.
+JsonParse ParseJsonDocument(std::string_view text, size_t maxBytes) noexcept;
+
 // Compact text; invalid UTF-8 in strings becomes U+FFFD. Never throws.
 std::string DumpJson(const Json& j) noexcept;
 

@@ -37,12 +37,7 @@ Image& AddBar(GameObject& bar) {
 }
 
 InGameHeader& AddHeader(GameObject& content, SpriteLibrary& sprites) {
-  GameObject& bar = content.AddChild("Header");
-  RectTransform& rect = *bar.rectTransform();
-  rect.SetAnchors({0, 1}, {1, 1});
-  rect.SetPivot({0.5f, 1});
-  rect.SetSizeDelta({0, kHeaderHeight});
-  rect.SetAnchoredPosition({0, 0});
+  GameObject& bar = AddEdgeBar(content, "Header", BarEdge::Top, kHeaderHeight);
   auto& header = bar.AddComponent<InGameHeader>();
   header.bg = AddBar(bar);
   header.settingBtn = AddRoundButton(bar, "SettingBtn", sprites, SpriteId::Gear, {0, 0.5f}, {80, 0}, 104);
@@ -67,12 +62,7 @@ InGameHeader& AddHeader(GameObject& content, SpriteLibrary& sprites) {
 }
 
 InGameFooter& AddFooter(GameObject& content, SpriteLibrary& sprites) {
-  GameObject& bar = content.AddChild("Footer");
-  RectTransform& rect = *bar.rectTransform();
-  rect.SetAnchors({0, 0}, {1, 0});
-  rect.SetPivot({0.5f, 0});
-  rect.SetSizeDelta({0, kFooterHeight});
-  rect.SetAnchoredPosition({0, 0});
+  GameObject& bar = AddEdgeBar(content, "Footer", BarEdge::Bottom, kFooterHeight);
   auto& footer = bar.AddComponent<InGameFooter>();
   footer.bg = AddBar(bar);
   GameObject& group = PlaceElement(bar, "BotGroup", {0.5f, 0}, {0, kFooterHeight / 2}, {720, kFooterHeight});

@@ -97,12 +97,7 @@ MenuPacksController& AddPackListPanel(GameObject& root) {
   list.content.rectTransform()->SetSizeDelta({0, 36 + n * (packs.offsetMid + packs.itemHeight)});
 
   // The header is drawn after the list, over anything that scrolls under it.
-  GameObject& header = panel.AddChild("HeaderRect");
-  RectTransform& hr = *header.rectTransform();
-  hr.SetAnchors({0, 1}, {1, 1});
-  hr.SetPivot({0.5f, 1});
-  hr.SetSizeDelta({0, kPackListHeaderHeight});
-  hr.SetAnchoredPosition({0, 0});
+  GameObject& header = AddEdgeBar(panel, "HeaderRect", BarEdge::Top, kPackListHeaderHeight);
   Image& band = header.AddComponent<Image>();
   band.color = kPackListHeaderBand;
   packs.headerRect = header;

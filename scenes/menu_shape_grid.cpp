@@ -111,11 +111,7 @@ MenuShapesController& AddShapeGridPanel(GameObject& root) {
   scroller.playPointer = AddPlayPointer(panel, sprites);
   shapes.scroller = scroller;
 
-  GameObject& headerObject = panel.AddChild("Header");
-  RectTransform& hr = *headerObject.rectTransform();
-  hr.SetAnchors({0, 1}, {1, 1});
-  hr.SetPivot({0.5f, 1});
-  hr.SetSizeDelta({0, kGridHeaderHeight});
+  GameObject& headerObject = AddEdgeBar(panel, "Header", BarEdge::Top, kGridHeaderHeight);
   Image& band = headerObject.AddComponent<Image>();
   band.color = kGridHeaderBand;
   auto& header = headerObject.AddComponent<MenuShapesHeader>();
@@ -127,11 +123,7 @@ MenuShapesController& AddShapeGridPanel(GameObject& root) {
   header.packName = AddLabel(headerObject, "PackName", 48, FontStyle::Bold, {0.5f, 0.5f}, {0, 0}, {440, 70});
   shapes.header = header;
 
-  GameObject& footerObject = panel.AddChild("Footer");
-  RectTransform& fr = *footerObject.rectTransform();
-  fr.SetAnchors({0, 0}, {1, 0});
-  fr.SetPivot({0.5f, 0});
-  fr.SetSizeDelta({0, kGridFooterHeight});
+  GameObject& footerObject = AddEdgeBar(panel, "Footer", BarEdge::Bottom, kGridFooterHeight);
   Image& footer = footerObject.AddComponent<Image>();
   shapes.footer = footer;
   return shapes;

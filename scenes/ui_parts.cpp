@@ -13,6 +13,17 @@ void StretchOverBars(RectTransform& rt) {
   rt.SetSizeDelta({kBarReach, 0});
 }
 
+GameObject& AddEdgeBar(GameObject& parent, const std::string& name, BarEdge edge, float height) {
+  GameObject& bar = parent.AddChild(name);
+  RectTransform& rect = *bar.rectTransform();
+  const float y = edge == BarEdge::Top ? 1.f : 0.f;
+  rect.SetAnchors({0, y}, {1, y});
+  rect.SetPivot({0.5f, y});
+  rect.SetSizeDelta({0, height});
+  rect.SetAnchoredPosition({0, 0});
+  return bar;
+}
+
 GameObject& AddScreenRoot(Scene& scene, const std::string& name) {
   Engine& engine = scene.engine();
   GameObject& root = engine.CreateUIObject(name, &scene);

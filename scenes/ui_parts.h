@@ -19,6 +19,9 @@ inline constexpr float kRoundButtonSize = 120;
 GameObject& AddScreenRoot(Scene& scene, const std::string& name);
 // Stretched over its parent and on past its sides into the bars of a wide window.
 void StretchOverBars(RectTransform& rt);
+// A bar across the whole width of its parent, `height` units tall, along its top or bottom.
+enum class BarEdge { Top, Bottom };
+GameObject& AddEdgeBar(GameObject& parent, const std::string& name, BarEdge edge, float height);
 
 GameObject& PlaceElement(GameObject& parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size);
 Text& AddLabel(GameObject& parent, const std::string& name, float size, FontStyle style, Vec2 anchor, Vec2 position,

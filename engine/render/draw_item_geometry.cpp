@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/texture_upload.h"
+
 namespace ub {
 
 std::optional<TextRaster> TextRasterFor(const DrawText& text, float pixelsPerUnit) {
@@ -12,6 +14,17 @@ std::optional<TextRaster> TextRasterFor(const DrawText& text, float pixelsPerUni
   if (fontPx <= 0 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return std::nullopt;
   return TextRaster{text.text, text.style, fontPx, text.alignment, text.wrap,
                     int(std::lround(text.lineSpacing * 1000)), w, h};
+}
+
+std::optional<RasterizedText> RasterizeText(FontRasterizer& fonts, const DrawText& text, const TextRaster& raster) {
+  return fonts.Rasterize(text.text, text.style, raster.fontPx, text.alignment, text.wrap, text.lineSpacing,
+                         raster.width, raster.height);
+}
+
+Bitmap MipLevelBitmap(const Bitmap& bitmap, int level) {
+  Bitmap out = bitmap;
+  for (int i = 0; i < level; ++i) out = HalfSize(out);
+  return out;
 }
 
 int MipLevelFor(const DrawMesh& mesh, const Bitmap& bitmap) {

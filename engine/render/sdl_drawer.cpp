@@ -15,12 +15,7 @@ namespace {
 
 constexpr int64_t kKeepUnusedTextFrames = 4;
 
-uint8_t Byte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-SDL_Color Bytes(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-
-bool SameOwner(const std::weak_ptr<const Sprite>& a, const SpriteRef& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
+SDL_Color Bytes(Color c) { return {ChannelByte(c.r), ChannelByte(c.g), ChannelByte(c.b), ChannelByte(c.a)}; }
 
 }  // namespace
 
@@ -88,7 +83,7 @@ void SdlDrawer::DrawMeshItem(const DrawMesh& mesh) {
 
 SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite, int level) {
   auto it = sprites_.find(sprite.get());
-  if (it != sprites_.end() && !SameOwner(it->second.sprite, sprite)) {  // a dead sprite's address, reused
+  if (it != sprites_.end() && !SameSpriteOwner(it->second.sprite, sprite)) {  // a dead sprite's address, reused
     for (SDL_Texture* t : it->second.levels)
       if (t) SDL_DestroyTexture(t);
     sprites_.erase(it);
@@ -98,9 +93,7 @@ SDL_Texture* SdlDrawer::TextureFor(const SpriteRef& sprite, int level) {
   std::vector<SDL_Texture*>& levels = it->second.levels;
   if (int(levels.size()) <= level) levels.resize(size_t(level) + 1, nullptr);
   if (!levels[size_t(level)]) {
-    Bitmap bitmap = sprite->bitmap;
-    for (int i = 0; i < level; ++i) bitmap = HalfSize(bitmap);
-    levels[size_t(level)] = UploadTexture(renderer_, bitmap);
+    levels[size_t(level)] = UploadTexture(renderer_, MipLevelBitmap(sprite->bitmap, level));
   }
   return levels[size_t(level)];
 }
@@ -111,8 +104,7 @@ const SdlDrawer::TextTexture* SdlDrawer::TextureFor(const DrawText& text, float 
   const int w = key->width, h = key->height;
   auto it = texts_.find(*key);
   if (it == texts_.end()) {
-    std::optional<RasterizedText> raster =
-        fonts_.Rasterize(text.text, text.style, key->fontPx, text.alignment, text.wrap, text.lineSpacing, w, h);
+    std::optional<RasterizedText> raster = RasterizeText(fonts_, text, *key);
     if (!raster) return nullptr;
     SDL_Texture* texture = UploadTexture(renderer_, raster->bitmap, false);
     if (!texture) return nullptr;

@@ -11,12 +11,6 @@ namespace {
 
 constexpr int64_t kKeepUnusedTextPictures = 4;
 
-uint8_t ChannelByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-
-bool SameSpriteOwner(const std::weak_ptr<const Sprite>& a, const SpriteRef& b) {
-  return !a.owner_before(b) && !b.owner_before(a);
-}
-
 // A screen point (y up) to the pixels (y down).
 Vec2 ToPixels(Vec2 p, int height) { return {p.x, float(height) - p.y}; }
 
@@ -73,9 +67,7 @@ const TexelPicture* SurfaceDrawer::PictureFor(const SpriteRef& sprite, int level
   auto& levels = it->second.levels;
   if (int(levels.size()) <= level) levels.resize(size_t(level) + 1);
   if (!levels[size_t(level)]) {
-    Bitmap bitmap = sprite->bitmap;
-    for (int i = 0; i < level; ++i) bitmap = HalfSize(bitmap);
-    levels[size_t(level)] = std::make_unique<TexelPicture>(TexelPicture::From(bitmap));
+    levels[size_t(level)] = std::make_unique<TexelPicture>(TexelPicture::From(MipLevelBitmap(sprite->bitmap, level)));
   }
   return levels[size_t(level)].get();
 }
@@ -86,8 +78,7 @@ const SurfaceDrawer::TextPicture* SurfaceDrawer::PictureFor(const DrawText& text
   const int w = key->width, h = key->height;
   auto it = texts_.find(*key);
   if (it == texts_.end()) {
-    std::optional<RasterizedText> raster =
-        fonts_.Rasterize(text.text, text.style, key->fontPx, text.alignment, text.wrap, text.lineSpacing, w, h);
+    std::optional<RasterizedText> raster = RasterizeText(fonts_, text, *key);
     if (!raster || raster->bitmap.width <= 0 || raster->bitmap.height <= 0) return nullptr;
     it = texts_.emplace(std::move(*key), TextPicture{TexelPicture::From(raster->bitmap), raster->leftOverhang, w, h, frame_})
              .first;
